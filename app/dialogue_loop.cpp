@@ -1,0 +1,62 @@
+#include "app/dialogue_loop.h"
+
+#include "control/function_key_handlers.h"
+#include "control/opening.h"
+#include "engine/dispatcher.h"
+#include "engine/intake.h"
+#include "engine/speech.h"
+#include "engine/transcript.h"
+#include "screen/title.h"
+
+namespace dumo::app {
+
+using engine::kNoTopic;
+
+void breakTopicStreak(engine::DialogueState& st) {
+    if (st.topicCode == st.previousTopic && st.topicCode == st.topicBeforePrevious) {
+        st.topicCode = kNoTopic;
+    }
+}
+
+void runTurn(engine::Session& session) {
+    auto& st = session.state;
+    engine::readUserLine(session);
+    if (st.message.empty()) {  // a function key was served after the line was read
+        session.display.beep();
+        engine::redrawScreen(session);
+        return;
+    }
+    engine::analyseMessage(session);
+    ++session.turn;
+    session.analysedTopic = st.topicCode;
+    if (st.topicCode > 0) breakTopicStreak(st);
+    engine::redrawScreen(session);
+    engine::dispatchReply(session);
+    st.topicBeforePrevious = st.previousTopic;
+    st.previousTopic = st.topicCode;
+    st.topicCode = kNoTopic;
+}
+
+void runDialogue(engine::Session& session) {
+    auto& st = session.state;
+    st.previousTopic = engine::kNoPreviousTopic;
+    st.topicCode = kNoTopic;
+    st.userName = "AMICO";
+    st.faceScale = 8;
+    // The sound stays in background mode: the program plays no melody.
+
+    screen::drawTitle(session.display, st.letters, st.message, st.faceScale);
+    session.readKey();
+
+    control::runOpening(session);
+    session.display.clearScreen();
+    session.display.setScreenMode(screen::ScreenMode::Mono640);
+    session.display.clearScreen();
+    engine::redrawScreen(session);
+    st.transcriptHeader = engine::buildTranscriptHeader(st.userName, session.host.now());
+    st.pageFeed = std::string(6, '\r');
+    control::bindFunctionKeys(session);
+    for (;;) runTurn(session);
+}
+
+}  // namespace dumo::app

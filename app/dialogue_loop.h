@@ -1,0 +1,16 @@
+// The start-up sequence and the endless dialogue loop.
+#pragma once
+
+#include "engine/session.h"
+
+namespace dumo::app {
+
+// A third equal topic in a row becomes 30, the general replies.
+void breakTopicStreak(engine::DialogueState& state);
+// One turn: read a line, analyse it, redraw, reply.
+void runTurn(engine::Session& session);
+// The title, the opening, the conversation screen and then turns for ever; it leaves
+// only by the exceptions of the quit and restart paths.
+[[noreturn]] void runDialogue(engine::Session& session);
+
+}  // namespace dumo::app

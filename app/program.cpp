@@ -1,0 +1,103 @@
+#include "app/program.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "app/dialogue_loop.h"
+#include "app/trace_writer.h"
+#include "control/program_exit.h"
+#include "engine/session.h"
+#include "engine/transcript.h"
+#include "platform/script_host.h"
+#include "platform/text_files.h"
+
+namespace dumo::app {
+
+namespace {
+
+bool writeTranscriptFile(const std::string& path, const engine::DialogueState& st) {
+    std::ofstream out(path, std::ios::binary);
+    out << engine::printableTranscript(st.transcriptHeader, st.transcript, st.pageFeed);
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int runOnHost(platform::Host& host, engine::Edition edition, const Options& options) {
+    std::unique_ptr<TraceWriter> trace;
+    if (options.trace) {
+        trace = std::make_unique<TraceWriter>(*options.trace);
+        if (!trace->ok()) {
+            std::cerr << "dumopd: cannot write the trace file " << *options.trace << "\n";
+            return 1;
+        }
+    }
+    for (;;) {
+        engine::Session session(host, edition);
+        if (trace) session.onReply = [&](const engine::ReplyRecord& r) { trace->write(r); };
+        int status = 0;
+        try {
+            runDialogue(session);
+        } catch (const control::RestartRequested&) {
+            continue;
+        } catch (const control::EndRequested&) {
+            status = 0;
+        } catch (const platform::InputExhausted&) {
+            status = 0;
+        }
+        if (options.transcript && !writeTranscriptFile(*options.transcript, session.state)) {
+            std::cerr << "dumopd: cannot write the transcript file " << *options.transcript << "\n";
+            status = 1;
+        }
+        return status;
+    }
+}
+
+int runProgram(int argc, const char* const* argv, engine::Edition edition,
+               const WindowHostFactory& openWindow) {
+    const std::string program = argc > 0 ? argv[0] : "dumopd";
+    const ParsedOptions parsed = parseOptions(argc, argv);
+    if (!parsed.error.empty()) {
+        std::cerr << program << ": " << parsed.error << "\n" << usage(program);
+        return 2;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::cout << usage(program);
+        return 0;
+    }
+    if (!options.headless) {
+        std::string error;
+        std::unique_ptr<platform::Host> window = openWindow(options, error);
+        if (!window) {
+            std::cerr << program << ": " << error << "\n";
+            return 1;
+        }
+        return runOnHost(*window, edition, options);
+    }
+
+    std::ifstream in(*options.keys, std::ios::binary);
+    if (!in) {
+        std::cerr << program << ": cannot read the key file " << *options.keys << "\n";
+        return 2;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    platform::ScriptParseResult script = platform::parseKeyScript(text);
+    if (!script.error.empty()) {
+        std::cerr << program << ": " << *options.keys << " " << script.error << "\n";
+        return 2;
+    }
+    platform::ScriptHostOptions hostOptions;
+    if (options.clock) hostOptions.clock = *options.clock;
+    hostOptions.shotsFolder = options.shots;
+    hostOptions.printTo = options.printTo;
+    hostOptions.helpFolders = platform::helpTextFolders();
+    platform::ScriptHost host(std::move(script.commands), hostOptions);
+    const int status = runOnHost(host, edition, options);
+    for (const auto& path : host.failedShots()) {
+        std::cerr << program << ": cannot write the screenshot " << path << "\n";
+    }
+    return host.failedShots().empty() ? status : 1;
+}
+
+}  // namespace dumo::app

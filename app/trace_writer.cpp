@@ -1,0 +1,33 @@
+#include "app/trace_writer.h"
+
+#include "platform/cp437.h"
+
+namespace dumo::app {
+
+std::string traceField(std::string_view cp437) {
+    std::string escaped;
+    for (const char c : cp437) {
+        switch (c) {
+            case '\t': escaped += "\\t"; break;
+            case '\r': escaped += "\\r"; break;
+            case '\n': escaped += "\\n"; break;
+            case '\\': escaped += "\\\\"; break;
+            default: escaped += c;
+        }
+    }
+    return platform::cp437ToUtf8(escaped);
+}
+
+TraceWriter::TraceWriter(const std::string& path) : out_(path, std::ios::binary) {
+    out_ << "turn\tanalysedTopic\tdispatchedTopic\tmatchedFragment\tfaceExpression\tmessage\treply\n";
+    out_.flush();
+}
+
+void TraceWriter::write(const engine::ReplyRecord& r) {
+    out_ << r.turn << '\t' << r.analysedTopic << '\t' << r.dispatchedTopic << '\t'
+         << traceField(r.matchedFragment) << '\t' << r.faceExpression << '\t'
+         << traceField(r.message) << '\t' << traceField(r.reply) << '\n';
+    out_.flush();
+}
+
+}  // namespace dumo::app

@@ -1,0 +1,7 @@
+#include "control/opening.h"
+
+namespace dumo::control {
+
+void runOpening(engine::Session&) {}
+
+}  // namespace dumo::control

@@ -1,0 +1,19 @@
+// Upper and lower case. Edition A changes only a-z and A-Z; edition B also the accented
+// letters, by their small and capital pairs of code page 850.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dumo::engine {
+
+enum class Edition { A, B };
+
+unsigned char toUpper(Edition edition, unsigned char c);
+unsigned char toLower(Edition edition, unsigned char c);
+std::string toUpper(Edition edition, std::string_view text);
+std::string toLower(Edition edition, std::string_view text);
+// The first character in upper case, the rest as it is.
+std::string capitaliseFirst(Edition edition, std::string_view text);
+
+}  // namespace dumo::engine

@@ -1,0 +1,116 @@
+#include "engine/intake.h"
+
+#include <string_view>
+
+#include "control/quitting.h"
+#include "engine/keyword_table.h"
+#include "engine/line_editor.h"
+#include "engine/transcript.h"
+#include "platform/cp437.h"
+
+namespace dumo::engine {
+
+namespace {
+constexpr std::string_view kDigits = "1234567890";
+constexpr std::string_view kVowels = "AEIOUY";
+constexpr std::string_view kPunctuation = " !£$%&/()=  ?^*#@-_.:,;<>\""_cp;
+
+constexpr int kQuestion = 0;
+constexpr int kExclamation = 1;
+constexpr int kRandomTyping = 2;
+constexpr int kNumbers = 10;
+constexpr int kRepetition = 11;
+constexpr int kShortAnswer = 16;
+
+bool isShortAnswer(Session& s, std::string_view m) {
+    if (m.size() >= 4) return false;
+    const std::string upper = s.upper(m);
+    if (upper == "SI" || upper == "NO") return true;
+    return m == "sì"_cp || m == "Sì"_cp;
+}
+}  // namespace
+
+void readUserLine(Session& session) {
+    auto& st = session.state;
+    for (;;) {
+        session.display.moveCursor(22, 2);
+        st.message = readTextLine(session, "Scrivi qui e poi premi enter >"_cp);
+        // A function key typed during the line is served now; its handler empties message.
+        session.checkpoint();
+        if (!st.message.empty()) break;
+        session.display.beep();
+    }
+    st.message = capitaliseFirst(session.edition, st.message);
+    appendUserLine(st.transcript, st.userName, st.message);
+}
+
+void analyseMessage(Session& session) {
+    auto& st = session.state;
+    const std::string upper = session.upper(st.message);
+    if (upper == "ADDIO" || upper == "CIAO") {
+        control::quitDialogue(session);
+    } else if (upper == "ARRIVEDERCI") {
+        st.message = "finis";
+        control::quitDialogue(session);
+    }
+    if (st.message.empty()) return;
+
+    if (session.upper(st.message) == st.lastMessage) {
+        st.topicCode = kRepetition;
+        return;
+    }
+    st.lastMessage = session.upper(st.message);
+    if (st.message.back() == '?') {
+        st.topicCode = kQuestion;
+        return;
+    }
+    if (st.message.back() == '!') st.topicCode = kExclamation;
+    if (isShortAnswer(session, st.message)) {
+        st.topicCode = kShortAnswer;
+        return;
+    }
+    classifyCharacters(session);
+    if (st.topicCode == kRandomTyping) return;
+
+    st.message = " " + session.upper(st.message);
+    scanKeywords(session);
+    st.message = session.lower(st.message).substr(1);
+}
+
+void classifyCharacters(Session& session) {
+    auto& st = session.state;
+    if (st.message.size() < 4) return;
+    st.message = session.upper(st.message);
+    const std::string& m = st.message;
+
+    const auto q = m.find('Q');
+    if (q != std::string::npos && (q + 1 >= m.size() || m[q + 1] != 'U')) {
+        st.topicCode = kRandomTyping;
+        return;
+    }
+    int punctuation = 0, vowels = 0, digits = 0;
+    for (const char c : m) {
+        if (kPunctuation.find(c) != std::string_view::npos) ++punctuation;
+        if (kVowels.find(c) != std::string_view::npos) ++vowels;
+        if (kDigits.find(c) != std::string_view::npos) ++digits;
+    }
+    const int others = static_cast<int>(m.size()) - punctuation - (vowels + digits);
+    if (others == 0 || vowels == 0) {
+        st.topicCode = kRandomTyping;
+        return;
+    }
+    if (digits > 0) {
+        st.topicCode = kNumbers;
+        return;
+    }
+    const float ratio = static_cast<float>(others) / static_cast<float>(vowels);
+    if (ratio < 0.25f || ratio > 3.0f) {
+        st.topicCode = kRandomTyping;
+        return;
+    }
+    for (std::size_t i = 2; i < m.size(); ++i) {
+        if (m[i] == m[i - 1] && m[i] == m[i - 2]) st.topicCode = kRandomTyping;
+    }
+}
+
+}  // namespace dumo::engine

@@ -1,0 +1,16 @@
+// Reading the user's line and classifying it by its shape and words.
+#pragma once
+
+#include "engine/session.h"
+
+namespace dumo::engine {
+
+// Reads a non-empty line at row 22 into `message` and appends it to the transcript.
+void readUserLine(Session& session);
+// Sets topicCode from the shape of `message`, then from its keywords; may start the quit
+// sequence on a farewell word. Leaves `message` in the form the responders expect.
+void analyseMessage(Session& session);
+// The character statistics: spots random typing (2) and digits (10).
+void classifyCharacters(Session& session);
+
+}  // namespace dumo::engine

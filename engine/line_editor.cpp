@@ -1,0 +1,129 @@
+#include "engine/line_editor.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "screen/conversation_screen.h"
+
+namespace dumo::engine {
+
+namespace {
+using platform::KeyKind;
+
+struct Cell {
+    int row;
+    int column;
+};
+
+// The cells where typed text may stand: after the prompt to the end of its row, then the
+// following rows of the input area, never over the frame.
+std::vector<Cell> typingCells(int row, int column) {
+    std::vector<Cell> cells;
+    for (int r = row; r <= screen::kInputLastRow; ++r) {
+        const int first = r == row ? column : screen::kInputFirstColumn;
+        for (int c = first; c <= screen::kInputLastColumn; ++c) cells.push_back({r, c});
+    }
+    if (cells.empty()) cells.push_back({row, column});  // a prompt that ran past the area
+    return cells;
+}
+
+class Editor {
+public:
+    Editor(Session& session, int row, int column)
+        : session_(session), cells_(typingCells(row, column)) {}
+
+    std::string run() {
+        for (;;) {
+            render(true);
+            const auto key = session_.readKey();
+            if (!key) continue;
+            switch (key->kind) {
+                case KeyKind::Enter:
+                    render(false);
+                    return text_;
+                case KeyKind::Character: insert(key->character); break;
+                case KeyKind::Backspace:
+                    if (cursor_ > 0) text_.erase(--cursor_, 1);
+                    break;
+                case KeyKind::Delete:
+                    if (cursor_ < text_.size()) text_.erase(cursor_, 1);
+                    break;
+                case KeyKind::Left:
+                    if (cursor_ > 0) --cursor_;
+                    break;
+                case KeyKind::Right:
+                    if (cursor_ < text_.size()) ++cursor_;
+                    break;
+                case KeyKind::Home: cursor_ = 0; break;
+                case KeyKind::End: cursor_ = text_.size(); break;
+                case KeyKind::Escape:
+                    text_.clear();
+                    cursor_ = 0;
+                    break;
+                default: break;
+            }
+        }
+    }
+
+private:
+    void insert(unsigned char c) {
+        if (text_.size() >= kMaxLineLength) {
+            session_.display.beep();
+            return;
+        }
+        text_.insert(cursor_++, 1, static_cast<char>(c));
+    }
+
+    // Shows the part of the text around the cursor; the cursor is a bar under its cell.
+    void render(bool showCursor) {
+        const std::size_t capacity = cells_.size();
+        if (cursor_ < offset_) offset_ = cursor_;
+        if (cursor_ >= offset_ + capacity) offset_ = cursor_ - capacity + 1;
+        auto& display = session_.display;
+        std::size_t i = 0;
+        while (i < capacity) {
+            const int row = cells_[i].row;
+            std::string segment;
+            const int column = cells_[i].column;
+            for (; i < capacity && cells_[i].row == row; ++i) {
+                const std::size_t at = offset_ + i;
+                segment.push_back(at < text_.size() ? text_[at] : ' ');
+            }
+            display.moveCursor(row, column);
+            display.printLine(segment);
+        }
+        if (showCursor) {
+            const Cell& cell = cells_[cursor_ - offset_];
+            const float x = 8.0f * static_cast<float>(cell.column - 1);
+            const float y = 8.0f * static_cast<float>(cell.row) - 1.0f;
+            display.drawLine(x, y, x + 7, y);
+        }
+        const Cell& last = cells_.back();
+        display.moveCursor(last.row, last.column);
+        display.printLine({});  // leaves the cursor at column 1 of the next row
+    }
+
+    Session& session_;
+    std::vector<Cell> cells_;
+    std::string text_;
+    std::size_t cursor_ = 0;
+    std::size_t offset_ = 0;
+};
+}  // namespace
+
+std::string readTextLine(Session& session, std::string_view prompt) {
+    auto& display = session.display;
+    // The typing starts right after the prompt, with no blank.
+    const int end = display.cursorColumn() - 1 + static_cast<int>(prompt.size());
+    const int row = display.cursorRow() + end / screen::kTextColumns;
+    const int column = end % screen::kTextColumns + 1;
+    display.printLine(prompt);
+    session.functionKeys.setLineBeingRead(true);
+    struct LineDone {
+        Session& s;
+        ~LineDone() { s.functionKeys.setLineBeingRead(false); }
+    } done{session};
+    return Editor(session, row, column).run();
+}
+
+}  // namespace dumo::engine

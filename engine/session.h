@@ -1,0 +1,61 @@
+// One running program: the dialogue state, the screen, the random generator, the edition
+// and the host it runs on. Nothing is global; a test may build as many as it likes.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/case_conversion.h"
+#include "engine/dialogue_state.h"
+#include "engine/function_keys.h"
+#include "engine/random.h"
+#include "platform/host.h"
+#include "screen/display.h"
+
+namespace dumo::engine {
+
+// One reply as the dispatcher handed it out, for the trace of scripted runs.
+struct ReplyRecord {
+    int turn = 0;
+    int analysedTopic = 0;
+    int dispatchedTopic = 0;
+    std::string matchedFragment;
+    int faceExpression = 0;
+    std::string message;
+    std::string reply;
+};
+
+class Session {
+public:
+    Session(platform::Host& host, Edition edition);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    platform::Host& host;
+    Edition edition;
+    DialogueState state;
+    screen::Display display;
+    Random random;
+    FunctionKeys functionKeys;
+
+    // Reply observers and turn bookkeeping for the trace.
+    std::function<void(const ReplyRecord&)> onReply;
+    int turn = 0;
+    int analysedTopic = kNoTopic;
+
+    // A boundary between two steps: pending function keys are served here.
+    void checkpoint();
+    // The next key other than a bound function key (those are noted and served); none
+    // when the time ran out.
+    std::optional<platform::Key> readKey(std::optional<double> timeoutSeconds = std::nullopt);
+    // As readKey, but the key stays queued.
+    std::optional<platform::Key> peekKey(std::optional<double> timeoutSeconds = std::nullopt);
+    void seedFromClock();
+    void seedFromClock(double divisor);
+
+    std::string upper(std::string_view text) const { return toUpper(edition, text); }
+    std::string lower(std::string_view text) const { return toLower(edition, text); }
+};
+
+}  // namespace dumo::engine

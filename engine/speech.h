@@ -1,0 +1,34 @@
+// The big-letter operations and the screen redraw, as the dialogue calls them: on the
+// session's own message, layout and face.
+#pragma once
+
+#include "engine/session.h"
+#include "screen/big_letters.h"
+#include "screen/conversation_screen.h"
+
+namespace dumo::engine {
+
+inline void redrawScreen(Session& s) {
+    screen::redrawScreen(s.display, s.state.faceExpression, s.state.faceScale);
+}
+inline void sayInCircles(Session& s) {
+    screen::sayInCircles(s.display, s.state.letters, s.state.message);
+}
+inline void sayInBubbles(Session& s) {
+    screen::sayInBubbles(s.display, s.state.letters, s.state.message);
+}
+inline void sayInBlocks(Session& s) {
+    screen::sayInBlocks(s.display, s.state.letters, s.state.message, s.state.faceExpression);
+}
+inline void sayInBoxes(Session& s) {
+    screen::sayInBoxes(s.display, s.state.letters, s.state.message);
+}
+inline void sayInRings(Session& s) {
+    screen::sayInRings(s.display, s.state.letters, s.state.message);
+}
+inline void sayReply(Session& s) {
+    screen::sayReply(s.display, s.state.letters, s.state.message, s.state.reply,
+                     s.state.faceExpression);
+}
+
+}  // namespace dumo::engine

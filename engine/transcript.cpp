@@ -1,0 +1,60 @@
+#include "engine/transcript.h"
+
+#include <cstdio>
+
+#include "platform/cp437.h"
+#include "screen/conversation_screen.h"
+
+namespace dumo::engine {
+
+std::string buildTranscriptHeader(std::string_view userName, const platform::DateTime& when) {
+    char date[16];
+    char time[16];
+    std::snprintf(date, sizeof date, "%02d-%02d-%04d", when.month % 100, when.day % 100,
+                  when.year % 10000);
+    std::snprintf(time, sizeof time, "%02d:%02d:%02d", when.hour % 100, when.minute % 100,
+                  when.second % 100);
+    std::string header(screen::kCreditLine);
+    header += '\r';
+    header += "REGISTRAZIONE DEL DIALOGO TRA D.U.M.O. E "_cp;
+    header += userName;
+    header += '\r';
+    header += "IN DATA: "_cp;
+    header += date;
+    header += "ALLE ORE: "_cp;
+    header += time;
+    header += "\r\r\r";
+    return header;
+}
+
+void appendUserLine(std::string& transcript, std::string_view userName, std::string_view line) {
+    transcript += '\r';
+    transcript += userName;
+    transcript += " - "_cp;
+    transcript += line;
+}
+
+void appendReply(std::string& transcript, std::string_view reply) {
+    transcript += '\r';
+    transcript += "DUMO:- "_cp;
+    transcript += reply;
+}
+
+}  // namespace dumo::engine
+
+namespace dumo::engine {
+std::string printableTranscript(std::string_view header, std::string_view transcript,
+                                std::string_view pageFeed) {
+    std::string text;
+    for (const std::string_view part : {header, transcript, pageFeed}) {
+        text += part;
+        text += '\r';
+    }
+    std::string withFeeds;
+    for (const char c : text) {
+        withFeeds += c;
+        if (c == '\r') withFeeds += '\n';
+    }
+    return platform::cp437ToUtf8(withFeeds);
+}
+}  // namespace dumo::engine

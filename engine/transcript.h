@@ -1,0 +1,24 @@
+// The transcript of the dialogue: one text whose lines each begin with a carriage return.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/host.h"
+
+namespace dumo::engine {
+
+// The heading printed before the transcript, with the name and the date and time at the
+// end of the opening dialogue.
+std::string buildTranscriptHeader(std::string_view userName, const platform::DateTime& when);
+void appendUserLine(std::string& transcript, std::string_view userName, std::string_view line);
+void appendReply(std::string& transcript, std::string_view reply);
+
+}  // namespace dumo::engine
+
+namespace dumo::engine {
+// The header, the transcript and the page feed as the printer receives them: each text
+// ends its line, every carriage return is followed by a line feed, in UTF-8.
+std::string printableTranscript(std::string_view header, std::string_view transcript,
+                                std::string_view pageFeed);
+}  // namespace dumo::engine

@@ -1,0 +1,83 @@
+// Everything the program can ask of the machine it runs on. The core calls nothing else;
+// a front end (the window, the script runner) implements this and nothing more.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace dumo::platform {
+
+enum class KeyKind { Character, Enter, Escape, Backspace, Delete, Left, Right, Home, End, Function, Other };
+
+struct Key {
+    KeyKind kind = KeyKind::Other;
+    unsigned char character = 0;  // code page 437 byte, for KeyKind::Character
+    int function = 0;             // 1..10, for KeyKind::Function
+
+    static Key ofCharacter(unsigned char c) { return {KeyKind::Character, c, 0}; }
+    static Key ofFunction(int n) { return {KeyKind::Function, 0, n}; }
+    static Key of(KeyKind kind) { return {kind, 0, 0}; }
+    bool operator==(const Key&) const = default;
+};
+
+struct DateTime {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    int secondsSinceMidnight() const { return hour * 3600 + minute * 60 + second; }
+};
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 200;
+
+// A view of the screen as it stands: one colour attribute a pixel and the RGB colour
+// (0xRRGGBB) that each attribute shows in the current mode and scheme.
+struct FrameView {
+    std::span<const std::uint8_t> pixels;  // kScreenWidth * kScreenHeight, row by row
+    std::array<std::uint32_t, 16> rgb{};
+};
+
+// What became of a print job; `message` is a short Italian sentence for the screen.
+struct PrintResult {
+    bool printed = false;
+    std::string message;
+};
+
+// A help text as read from disk, still in the bytes of the file.
+struct TextFile {
+    std::string bytes;
+};
+
+// Ends a scripted run when its key file is used up and the program waits for a key.
+struct InputExhausted {};
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Shows the screen; the view stays valid until the next call.
+    virtual void present(const FrameView& frame) = 0;
+    // Takes the next key, waiting at most `timeoutSeconds` (none: for ever; 0: only a key
+    // already typed). None when the time ran out.
+    virtual std::optional<Key> nextKey(std::optional<double> timeoutSeconds) = 0;
+    // As nextKey, but leaves the key queued for the next reading.
+    virtual std::optional<Key> peekKey(std::optional<double> timeoutSeconds) = 0;
+    // Drops the keys typed so far and not yet read.
+    virtual void discardKeys() = 0;
+    // Takes the first queued function-key press, if any, leaving other keys queued.
+    virtual std::optional<int> takeFunctionKey() = 0;
+    // The current local date and time.
+    virtual DateTime now() = 0;
+    // Drawing worth `cost` seconds of the original machine has been done; the window
+    // presents it and lets real time catch up, the script host advances its clock.
+    virtual void pace(double cost) = 0;
+    // A short tone (silent when there is no sound device).
+    virtual void beep() = 0;
+    // Prints a UTF-8 text, lines ending in CR LF.
+    virtual PrintResult print(const std::string& utf8Text) = 0;
+    // Opens a help text by its name; none when it cannot be read.
+    virtual std::optional<TextFile> openTextFile(const std::string& name) = 0;
+};
+
+}  // namespace dumo::platform

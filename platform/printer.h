@@ -1,0 +1,14 @@
+// Printing the transcript: to the default print destination, or to a file instead.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/host.h"
+
+namespace dumo::platform {
+
+// Sends `utf8Text` as one text/plain job; with `toFile` it is written there instead.
+PrintResult printText(const std::string& utf8Text, const std::optional<std::string>& toFile);
+
+}  // namespace dumo::platform

@@ -1,0 +1,79 @@
+// The headless host: keys from a key file, a virtual clock, screenshots as PNG files.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace dumo::platform {
+
+// One typed key of a key file, or a character that has no code page 437 form (refused
+// with a beep when it is typed, as the window does).
+struct ScriptKey {
+    std::optional<Key> key;
+};
+struct ScriptWait {
+    double seconds = 0;
+};
+struct ScriptShot {
+    std::string name;
+};
+using ScriptCommand = std::variant<ScriptKey, ScriptWait, ScriptShot>;
+
+struct ScriptParseResult {
+    std::vector<ScriptCommand> commands;
+    std::string error;  // empty when the whole file was understood
+};
+
+// Reads a key file (UTF-8, one command a line, see the README).
+ScriptParseResult parseKeyScript(const std::string& utf8);
+// Parses "YYYY-MM-DD HH:MM:SS".
+std::optional<DateTime> parseClock(const std::string& text);
+
+struct ScriptHostOptions {
+    DateTime clock{2026, 1, 15, 9, 30, 0};
+    std::string shotsFolder = ".";
+    std::optional<std::string> printTo;
+    std::vector<std::string> helpFolders;
+};
+
+class ScriptHost : public Host {
+public:
+    ScriptHost(std::vector<ScriptCommand> commands, ScriptHostOptions options);
+
+    void present(const FrameView& frame) override;
+    std::optional<Key> nextKey(std::optional<double> timeoutSeconds) override;
+    std::optional<Key> peekKey(std::optional<double> timeoutSeconds) override;
+    void discardKeys() override;
+    std::optional<int> takeFunctionKey() override;
+    DateTime now() override;
+    void pace(double cost) override;
+    void beep() override;
+    PrintResult print(const std::string& utf8Text) override;
+    std::optional<TextFile> openTextFile(const std::string& name) override;
+
+    int beeps() const { return beeps_; }
+    double elapsedSeconds() const { return elapsed_; }
+    // Screenshots that could not be written, for the entry point to report.
+    const std::vector<std::string>& failedShots() const { return failedShots_; }
+
+private:
+    std::optional<Key> typeNext(std::optional<double> timeoutSeconds);
+
+    std::vector<ScriptCommand> commands_;
+    std::size_t next_ = 0;
+    ScriptHostOptions options_;
+    std::deque<Key> typed_;  // typed and not yet read
+    std::optional<FrameView> frame_;
+    double elapsed_ = 0;
+    int beeps_ = 0;
+    std::vector<std::string> failedShots_;
+};
+
+}  // namespace dumo::platform

@@ -1,0 +1,20 @@
+// The window host: the 640x200 screen in an SDL2 window with its true 4:3 proportions.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/host.h"
+
+namespace dumo::platform {
+
+struct WindowOptions {
+    double speed = 1.0;  // pace of the drawing: 1 as designed, 0 at once
+    std::optional<std::string> printTo;
+};
+
+// Opens the window; none, with `error` set to one clear line, when no display can be opened.
+std::unique_ptr<Host> openWindowHost(const WindowOptions& options, std::string& error);
+
+}  // namespace dumo::platform

@@ -1,0 +1,35 @@
+#include "platform/text_files.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace dumo::platform {
+
+std::vector<std::string> helpTextFolders() {
+    std::vector<std::string> folders;
+#ifdef DUMO_INSTALLED_DATA_DIR
+    folders.emplace_back(DUMO_INSTALLED_DATA_DIR);
+#endif
+#ifdef DUMO_SOURCE_DATA_DIR
+    folders.emplace_back(DUMO_SOURCE_DATA_DIR);
+#endif
+    return folders;
+}
+
+std::optional<TextFile> openHelpText(const std::string& name,
+                                     const std::vector<std::string>& folders) {
+    // The names are the program's own (obbi, dida, manu), never typed by the user.
+    std::vector<std::string> candidates{name};
+    for (const auto& folder : folders) candidates.push_back(folder + "/" + name);
+    for (const auto& path : candidates) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) continue;
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        if (in.bad()) continue;
+        return TextFile{bytes.str()};
+    }
+    return std::nullopt;
+}
+
+}  // namespace dumo::platform

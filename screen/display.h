@@ -1,0 +1,84 @@
+// The 640x200 screen as a framebuffer of colour attributes that doubles as an 80x25 grid
+// of 8x8 text cells. Knows nothing of any window system: it shows itself through the Host.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace dumo::screen {
+
+enum class ScreenMode { Mono640, Colour640, FourColour320 };
+
+inline constexpr int kTextRows = 25;
+inline constexpr int kTextColumns = 80;
+
+// The standard 16-colour PC palette, 0xRRGGBB.
+inline constexpr std::array<std::uint32_t, 16> kPalette = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+// Rounds a drawing coordinate to a whole pixel, halves to the even neighbour.
+int roundToPixel(float value);
+
+class Display {
+public:
+    explicit Display(platform::Host& host);
+
+    // Called after every primitive: the place where pending function keys are served.
+    void setStepHook(std::function<void()> hook) { stepHook_ = std::move(hook); }
+
+    void setScreenMode(ScreenMode mode);
+    void clearScreen();
+    void moveCursor(int row, int column);
+    void printLine(std::string_view text);
+    void drawLine(float x1, float y1, float x2, float y2);
+    void drawLine(float x1, float y1, float x2, float y2, int colour);
+    void drawBox(float x1, float y1, float x2, float y2);
+    void drawBox(float x1, float y1, float x2, float y2, int colour);
+    void drawFilledBox(float x1, float y1, float x2, float y2);
+    void drawFilledBox(float x1, float y1, float x2, float y2, int colour);
+    void drawCircle(float x, float y, float radius);
+    void drawCircle(float x, float y, float radius, int colour);
+    int readPixel(float x, float y) const;
+    void setColours(int foreground, int background);
+    void beep();
+
+    // Shows the screen through the host, and lets drawing time pass (see Host::pace).
+    void present();
+    void pace();
+
+    ScreenMode mode() const { return mode_; }
+    int foreground() const { return foreground_; }
+    int background() const { return background_; }
+    int cursorRow() const { return cursorRow_; }
+    int cursorColumn() const { return cursorColumn_; }
+    platform::FrameView frame() const;
+    // Drawing cost counted since the last pace(), in seconds of the original machine.
+    double pendingCost() const { return pendingCost_; }
+
+private:
+    void plot(int x, int y, std::uint8_t attribute);
+    void line(int x1, int y1, int x2, int y2, std::uint8_t attribute);
+    void putGlyph(int row, int column, unsigned char character);
+    void newRow();
+    void scrollUp();
+    void step(double cost);
+    std::uint8_t attributeOf(int colour) const;
+
+    platform::Host& host_;
+    std::function<void()> stepHook_;
+    std::vector<std::uint8_t> pixels_;
+    ScreenMode mode_ = ScreenMode::Mono640;
+    int foreground_ = 1;
+    int background_ = 0;
+    int cursorRow_ = 1;
+    int cursorColumn_ = 1;
+    double pendingCost_ = 0;
+};
+
+}  // namespace dumo::screen

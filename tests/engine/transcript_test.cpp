@@ -1,0 +1,29 @@
+#include "engine/transcript.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+
+namespace dumo::engine {
+
+TEST(Transcript, HeaderCarriesNameDateAndTime) {
+    const std::string header = buildTranscriptHeader("Luca", {1997, 10, 3, 9, 5, 7});
+    EXPECT_EQ(header,
+              "DUMO di S. Ferlo - VERS. PD  3/10/97\r"
+              "REGISTRAZIONE DEL DIALOGO TRA D.U.M.O. E Luca\r"
+              "IN DATA: 10-03-1997ALLE ORE: 09:05:07\r\r\r");
+}
+
+TEST(Transcript, LinesAreIntroducedByCarriageReturns) {
+    std::string transcript;
+    appendUserLine(transcript, "Luca", "Ciao a tutti");
+    appendReply(transcript, "Perchè?"_cp);
+    EXPECT_EQ(transcript, "\rLuca - Ciao a tutti\rDUMO:- Perch\x8A?");
+}
+
+TEST(Transcript, PrintableFormEndsEveryLineWithCrLfInUtf8) {
+    const std::string text = printableTranscript("H1\rH2\r\r", "\rLuca - è"_cp, "\r\r");
+    EXPECT_EQ(text, "H1\r\nH2\r\n\r\n\r\n\r\nLuca - \xC3\xA8\r\n\r\n\r\n\r\n");
+}
+
+}  // namespace dumo::engine

@@ -1,0 +1,152 @@
+#include "screen/display.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_session.h"
+
+namespace dumo::screen {
+
+class DisplayTest : public ::testing::Test {
+protected:
+    dumo::testing::TestSession t;
+    Display& d = t.display();
+
+    int litIn(int x1, int y1, int x2, int y2) {
+        int lit = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) lit += d.readPixel(x, y) != 0;
+        return lit;
+    }
+};
+
+TEST_F(DisplayTest, CoordinatesRoundHalvesToEven) {
+    EXPECT_EQ(roundToPixel(27.9f), 28);
+    EXPECT_EQ(roundToPixel(0.5f), 0);
+    EXPECT_EQ(roundToPixel(1.5f), 2);
+    EXPECT_EQ(roundToPixel(2.5f), 2);
+    d.drawLine(10.5f, 20, 13.5f, 20);  // from x 10 to x 14
+    EXPECT_EQ(d.readPixel(9, 20), 0);
+    EXPECT_EQ(litIn(10, 20, 14, 20), 5);
+    EXPECT_EQ(d.readPixel(15, 20), 0);
+}
+
+TEST_F(DisplayTest, LineIncludesBothEndsInAnyDirection) {
+    d.drawLine(30, 40, 20, 35);
+    EXPECT_NE(d.readPixel(30, 40), 0);
+    EXPECT_NE(d.readPixel(20, 35), 0);
+    EXPECT_EQ(litIn(0, 0, 639, 199), 11);  // one pixel per column of the longer axis
+}
+
+TEST_F(DisplayTest, BoxDrawsFourSidesAndFilledBoxEveryPixel) {
+    d.drawBox(20, 10, 10, 15);
+    EXPECT_EQ(litIn(10, 10, 20, 15), 2 * 11 + 2 * 4);
+    EXPECT_EQ(d.readPixel(15, 12), 0);
+    d.drawFilledBox(40, 40, 43, 42);
+    EXPECT_EQ(litIn(40, 40, 43, 42), 12);
+    EXPECT_EQ(litIn(39, 39, 44, 43), 12);
+}
+
+TEST_F(DisplayTest, MonoDrawsEveryNonZeroAttributeAsWhite) {
+    d.drawFilledBox(0, 0, 3, 3, 4);
+    d.drawFilledBox(10, 0, 13, 3, 1);
+    EXPECT_EQ(d.readPixel(1, 1), d.readPixel(11, 1));
+    EXPECT_EQ(d.frame().rgb[d.readPixel(1, 1)], 0xFFFFFFu);
+}
+
+TEST_F(DisplayTest, ColourModeKeepsAttributesAndShowsTheBackground) {
+    d.setScreenMode(ScreenMode::Colour640);
+    EXPECT_EQ(d.foreground(), 15);
+    d.setColours(1, 15);
+    d.drawFilledBox(0, 0, 3, 3, 4);
+    d.drawLine(10, 0, 12, 0);
+    EXPECT_EQ(d.readPixel(1, 1), 4);
+    EXPECT_EQ(d.readPixel(11, 0), 1);
+    EXPECT_EQ(d.frame().rgb[0], 0xFFFFFFu);  // attribute 0 shows the white background
+    EXPECT_EQ(d.frame().rgb[1], 0x0000AAu);
+    d.setScreenMode(ScreenMode::Mono640);
+    EXPECT_EQ(d.foreground(), 1);
+    EXPECT_EQ(litIn(0, 0, 639, 199), 0);
+}
+
+TEST_F(DisplayTest, CircleIsAClosedEllipseWithTheScreenAspect) {
+    d.drawCircle(100, 100, 24);  // radii 24 and 10
+    EXPECT_NE(d.readPixel(124, 100), 0);
+    EXPECT_NE(d.readPixel(76, 100), 0);
+    EXPECT_NE(d.readPixel(100, 90), 0);
+    EXPECT_NE(d.readPixel(100, 110), 0);
+    EXPECT_EQ(d.readPixel(125, 100), 0);
+    EXPECT_EQ(d.readPixel(100, 89), 0);
+    EXPECT_EQ(d.readPixel(100, 100), 0);
+    // Closed: every column across the width has a pixel above and below the centre.
+    for (int x = 76; x <= 124; ++x) {
+        EXPECT_GT(litIn(x, 90, x, 100), 0) << x;
+        EXPECT_GT(litIn(x, 100, x, 110), 0) << x;
+    }
+}
+
+TEST_F(DisplayTest, ZeroRadiusCircleIsOnePixel) {
+    d.drawCircle(50.4f, 60, 0.4f);
+    EXPECT_EQ(litIn(0, 0, 639, 199), 1);
+    EXPECT_NE(d.readPixel(50, 60), 0);
+}
+
+TEST_F(DisplayTest, DrawingOffTheScreenIsClipped) {
+    d.drawFilledBox(630, 190, 700, 260);
+    d.drawLine(-50, -50, 5, 5);
+    d.drawCircle(639, 199, 40);
+    EXPECT_EQ(litIn(630, 190, 639, 199), 100);
+    EXPECT_NE(d.readPixel(0, 0), 0);
+}
+
+TEST_F(DisplayTest, PrintReplacesTheWholeCellAndMovesToTheNextRow) {
+    d.drawFilledBox(56, 64, 63, 71);  // fills the cell at row 9, column 8
+    d.moveCursor(9, 8);
+    d.printLine("A");
+    // 'A' row 0 is 30: dots 2 and 3 lit, the rest of the cell cleared.
+    EXPECT_EQ(d.readPixel(56, 64), 0);
+    EXPECT_NE(d.readPixel(58, 64), 0);
+    EXPECT_NE(d.readPixel(59, 64), 0);
+    EXPECT_EQ(litIn(56, 71, 63, 71), 0);
+    EXPECT_EQ(d.cursorRow(), 10);
+    EXPECT_EQ(d.cursorColumn(), 1);
+}
+
+TEST_F(DisplayTest, PrintWrapsAfterColumnEightyWithoutAnExtraRow) {
+    d.moveCursor(3, 79);
+    d.printLine("ABC");
+    EXPECT_NE(litIn(624, 16, 639, 23), 0);  // A and B at columns 79 and 80
+    EXPECT_NE(litIn(0, 24, 7, 31), 0);      // C at row 4, column 1
+    EXPECT_EQ(d.cursorRow(), 5);
+    d.moveCursor(6, 1);
+    d.printLine(std::string(80, 'x'));
+    EXPECT_EQ(d.cursorRow(), 7);
+}
+
+TEST_F(DisplayTest, EmptyTextOnlyMovesTheCursor) {
+    d.moveCursor(4, 10);
+    d.printLine("");
+    EXPECT_EQ(d.cursorRow(), 5);
+    EXPECT_EQ(litIn(0, 0, 639, 199), 0);
+}
+
+TEST_F(DisplayTest, TextBelowTheLastRowScrollsTheScreenUp) {
+    d.moveCursor(1, 1);
+    d.printLine("A");
+    d.moveCursor(25, 1);
+    d.printLine("B");  // fills row 25; nothing scrolls yet
+    EXPECT_NE(litIn(0, 0, 7, 7), 0);
+    d.printLine("C");  // printed below row 25: the screen moves up one row
+    EXPECT_EQ(litIn(0, 0, 7, 7), 0);
+    EXPECT_NE(litIn(0, 184, 7, 191), 0);  // B now at row 24
+    EXPECT_NE(litIn(0, 192, 7, 199), 0);  // C at row 25
+}
+
+TEST_F(DisplayTest, CarriageReturnStartsANewRow) {
+    d.moveCursor(2, 5);
+    d.printLine("A\rB");
+    EXPECT_NE(litIn(32, 8, 39, 15), 0);
+    EXPECT_NE(litIn(0, 16, 7, 23), 0);
+    EXPECT_EQ(d.cursorRow(), 4);
+}
+
+}  // namespace dumo::screen
