@@ -58,7 +58,8 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             break;
         }
     }
-    if (parsed.error.empty() && o.headless && !o.keys) parsed.error = "--headless needs --keys FILE";
+    if (parsed.error.empty() && o.headless && !o.keys)
+        parsed.error = "--headless needs --keys FILE";
     return parsed;
 }
 

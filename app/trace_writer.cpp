@@ -8,18 +8,28 @@ std::string traceField(std::string_view cp437) {
     std::string escaped;
     for (const char c : cp437) {
         switch (c) {
-            case '\t': escaped += "\\t"; break;
-            case '\r': escaped += "\\r"; break;
-            case '\n': escaped += "\\n"; break;
-            case '\\': escaped += "\\\\"; break;
-            default: escaped += c;
+            case '\t':
+                escaped += "\\t";
+                break;
+            case '\r':
+                escaped += "\\r";
+                break;
+            case '\n':
+                escaped += "\\n";
+                break;
+            case '\\':
+                escaped += "\\\\";
+                break;
+            default:
+                escaped += c;
         }
     }
     return platform::cp437ToUtf8(escaped);
 }
 
 TraceWriter::TraceWriter(const std::string& path) : out_(path, std::ios::binary) {
-    out_ << "turn\tanalysedTopic\tdispatchedTopic\tmatchedFragment\tfaceExpression\tmessage\treply\n";
+    out_ << "turn\tanalysedTopic\tdispatchedTopic\tmatchedFragment\tfaceExpression\tmessage\treply"
+            "\n";
     out_.flush();
 }
 

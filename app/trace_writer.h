@@ -12,12 +12,12 @@ namespace dumo::app {
 std::string traceField(std::string_view cp437);
 
 class TraceWriter {
-public:
+  public:
     explicit TraceWriter(const std::string& path);
     bool ok() const { return static_cast<bool>(out_); }
     void write(const engine::ReplyRecord& record);
 
-private:
+  private:
     std::ofstream out_;
 };
 

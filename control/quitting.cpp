@@ -4,6 +4,8 @@
 
 namespace dumo::control {
 
-void quitDialogue(engine::Session& session) { endProgram(session); }
+void quitDialogue(engine::Session& session) {
+    endProgram(session);
+}
 
 }  // namespace dumo::control

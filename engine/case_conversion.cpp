@@ -8,11 +8,10 @@ namespace dumo::engine {
 namespace {
 // Small and capital accented letters of code page 850 (the bytes the program holds).
 constexpr std::array<std::pair<unsigned char, unsigned char>, 30> kAccentedPairs = {{
-    {135, 128}, {129, 154}, {130, 144}, {131, 182}, {132, 142}, {133, 183}, {134, 143},
-    {136, 210}, {137, 211}, {138, 212}, {139, 216}, {140, 215}, {141, 222}, {145, 146},
-    {147, 226}, {148, 153}, {149, 227}, {150, 234}, {151, 235}, {155, 157}, {160, 181},
-    {161, 214}, {162, 224}, {163, 233}, {164, 165}, {198, 199}, {208, 209}, {228, 229},
-    {231, 232}, {236, 237},
+    {135, 128}, {129, 154}, {130, 144}, {131, 182}, {132, 142}, {133, 183}, {134, 143}, {136, 210},
+    {137, 211}, {138, 212}, {139, 216}, {140, 215}, {141, 222}, {145, 146}, {147, 226}, {148, 153},
+    {149, 227}, {150, 234}, {151, 235}, {155, 157}, {160, 181}, {161, 214}, {162, 224}, {163, 233},
+    {164, 165}, {198, 199}, {208, 209}, {228, 229}, {231, 232}, {236, 237},
 }};
 }  // namespace
 
@@ -50,7 +49,8 @@ std::string toLower(Edition edition, std::string_view text) {
 
 std::string capitaliseFirst(Edition edition, std::string_view text) {
     std::string out(text);
-    if (!out.empty()) out[0] = static_cast<char>(toUpper(edition, static_cast<unsigned char>(out[0])));
+    if (!out.empty())
+        out[0] = static_cast<char>(toUpper(edition, static_cast<unsigned char>(out[0])));
     return out;
 }
 

@@ -34,7 +34,7 @@ struct DialogueState {
     int keywordTopic = 0;
     std::string messageTail;
     std::string lastWordUpper;
-    std::string wordMemory;  // phrases already quoted back, each after a blank
+    std::string wordMemory;        // phrases already quoted back, each after a blank
     screen::LetterLayout letters;  // big letters: line width, scale, current line length
     int colourScheme = 0;
     int skipOpening = 0;

@@ -12,7 +12,7 @@ class Session;
 using KeyHandler = std::function<void(Session&)>;
 
 class FunctionKeys {
-public:
+  public:
     void bind(int key, KeyHandler handler);
     void unbindAll();
     bool isBound(int key) const;
@@ -27,7 +27,7 @@ public:
     bool lineBeingRead() const { return lineBeingRead_; }
     bool handlerRunning() const { return handlerRunning_; }
 
-private:
+  private:
     std::array<KeyHandler, 11> handlers_{};
     std::deque<int> pending_;
     bool lineBeingRead_ = false;

@@ -28,7 +28,7 @@ std::vector<Cell> typingCells(int row, int column) {
 }
 
 class Editor {
-public:
+  public:
     Editor(Session& session, int row, int column)
         : session_(session), cells_(typingCells(row, column)) {}
 
@@ -41,7 +41,9 @@ public:
                 case KeyKind::Enter:
                     render(false);
                     return text_;
-                case KeyKind::Character: insert(key->character); break;
+                case KeyKind::Character:
+                    insert(key->character);
+                    break;
                 case KeyKind::Backspace:
                     if (cursor_ > 0) text_.erase(--cursor_, 1);
                     break;
@@ -54,18 +56,23 @@ public:
                 case KeyKind::Right:
                     if (cursor_ < text_.size()) ++cursor_;
                     break;
-                case KeyKind::Home: cursor_ = 0; break;
-                case KeyKind::End: cursor_ = text_.size(); break;
+                case KeyKind::Home:
+                    cursor_ = 0;
+                    break;
+                case KeyKind::End:
+                    cursor_ = text_.size();
+                    break;
                 case KeyKind::Escape:
                     text_.clear();
                     cursor_ = 0;
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
     }
 
-private:
+  private:
     void insert(unsigned char c) {
         if (text_.size() >= kMaxLineLength) {
             session_.display.beep();

@@ -8,7 +8,7 @@
 namespace dumo::engine {
 
 class Random {
-public:
+  public:
     // Returns `values` in order, over and over; reseeding then changes nothing.
     static Random chosen(std::vector<double> values);
 
@@ -17,7 +17,7 @@ public:
     int below(int n) { return static_cast<int>(next() * n); }
     void seed(double value);
 
-private:
+  private:
     std::uint64_t state_ = 0x853C49E6748FEA9BULL;
     std::vector<double> chosen_;
     std::size_t chosenIndex_ = 0;

@@ -40,7 +40,9 @@ std::optional<platform::Key> Session::peekKey(std::optional<double> timeoutSecon
     }
 }
 
-void Session::seedFromClock() { random.seed(host.now().secondsSinceMidnight()); }
+void Session::seedFromClock() {
+    random.seed(host.now().secondsSinceMidnight());
+}
 
 void Session::seedFromClock(double divisor) {
     random.seed(host.now().secondsSinceMidnight() / divisor);

@@ -27,7 +27,7 @@ struct ReplyRecord {
 };
 
 class Session {
-public:
+  public:
     Session(platform::Host& host, Edition edition);
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;

@@ -10,7 +10,19 @@
 
 namespace dumo::platform {
 
-enum class KeyKind { Character, Enter, Escape, Backspace, Delete, Left, Right, Home, End, Function, Other };
+enum class KeyKind {
+    Character,
+    Enter,
+    Escape,
+    Backspace,
+    Delete,
+    Left,
+    Right,
+    Home,
+    End,
+    Function,
+    Other
+};
 
 struct Key {
     KeyKind kind = KeyKind::Other;
@@ -53,7 +65,7 @@ struct TextFile {
 struct InputExhausted {};
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // Shows the screen; the view stays valid until the next call.

@@ -17,9 +17,9 @@ namespace {
 
 std::optional<Key> namedKey(const std::string& name) {
     static const std::pair<const char*, KeyKind> kNames[] = {
-        {"Enter", KeyKind::Enter}, {"Esc", KeyKind::Escape},     {"Backspace", KeyKind::Backspace},
-        {"Delete", KeyKind::Delete}, {"Left", KeyKind::Left}, {"Right", KeyKind::Right},
-        {"Home", KeyKind::Home},   {"End", KeyKind::End},
+        {"Enter", KeyKind::Enter},   {"Esc", KeyKind::Escape}, {"Backspace", KeyKind::Backspace},
+        {"Delete", KeyKind::Delete}, {"Left", KeyKind::Left},  {"Right", KeyKind::Right},
+        {"Home", KeyKind::Home},     {"End", KeyKind::End},
     };
     for (const auto& [text, kind] : kNames) {
         if (name == text) return Key::of(kind);
@@ -115,7 +115,9 @@ std::optional<DateTime> parseClock(const std::string& text) {
 ScriptHost::ScriptHost(std::vector<ScriptCommand> commands, ScriptHostOptions options)
     : commands_(std::move(commands)), options_(std::move(options)) {}
 
-void ScriptHost::present(const FrameView& frame) { frame_ = frame; }
+void ScriptHost::present(const FrameView& frame) {
+    frame_ = frame;
+}
 
 // The program waits for the keyboard: shots and waits run, then one key is typed.
 std::optional<Key> ScriptHost::typeNext(std::optional<double> timeoutSeconds) {
@@ -160,7 +162,9 @@ std::optional<Key> ScriptHost::peekKey(std::optional<double> timeoutSeconds) {
     return key;
 }
 
-void ScriptHost::discardKeys() { typed_.clear(); }
+void ScriptHost::discardKeys() {
+    typed_.clear();
+}
 
 std::optional<int> ScriptHost::takeFunctionKey() {
     const auto it = std::find_if(typed_.begin(), typed_.end(),
@@ -185,9 +189,13 @@ DateTime ScriptHost::now() {
     return {at.tm_year + 1900, at.tm_mon + 1, at.tm_mday, at.tm_hour, at.tm_min, at.tm_sec};
 }
 
-void ScriptHost::pace(double cost) { elapsed_ += cost; }
+void ScriptHost::pace(double cost) {
+    elapsed_ += cost;
+}
 
-void ScriptHost::beep() { ++beeps_; }
+void ScriptHost::beep() {
+    ++beeps_;
+}
 
 PrintResult ScriptHost::print(const std::string& utf8Text) {
     return printText(utf8Text, options_.printTo);

@@ -44,7 +44,7 @@ struct ScriptHostOptions {
 };
 
 class ScriptHost : public Host {
-public:
+  public:
     ScriptHost(std::vector<ScriptCommand> commands, ScriptHostOptions options);
 
     void present(const FrameView& frame) override;
@@ -63,7 +63,7 @@ public:
     // Screenshots that could not be written, for the entry point to report.
     const std::vector<std::string>& failedShots() const { return failedShots_; }
 
-private:
+  private:
     std::optional<Key> typeNext(std::optional<double> timeoutSeconds);
 
     std::vector<ScriptCommand> commands_;

@@ -23,7 +23,9 @@ constexpr double kCostClear = 0.004;
 constexpr unsigned char kCarriageReturn = 13;
 }  // namespace
 
-int roundToPixel(float value) { return static_cast<int>(std::nearbyint(value)); }
+int roundToPixel(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
 
 Display::Display(platform::Host& host)
     : host_(host), pixels_(static_cast<std::size_t>(kScreenWidth * kScreenHeight), 0) {}
@@ -170,12 +172,15 @@ void Display::drawFilledBox(float x1, float y1, float x2, float y2, int colour) 
     bottom = std::min(bottom, kScreenHeight - 1);
     const std::uint8_t a = attributeOf(colour);
     for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) pixels_[static_cast<std::size_t>(y * kScreenWidth + x)] = a;
+        for (int x = left; x <= right; ++x)
+            pixels_[static_cast<std::size_t>(y * kScreenWidth + x)] = a;
     }
     step(kCostFilledBox);
 }
 
-void Display::drawCircle(float x, float y, float radius) { drawCircle(x, y, radius, foreground_); }
+void Display::drawCircle(float x, float y, float radius) {
+    drawCircle(x, y, radius, foreground_);
+}
 
 // The midpoint ellipse: a closed outline with horizontal radius r and vertical radius
 // r * 5/12, the pixel aspect of the 640x200 screen.
@@ -236,7 +241,9 @@ void Display::setColours(int foreground, int background) {
     background_ = background & 0x0F;
 }
 
-void Display::beep() { host_.beep(); }
+void Display::beep() {
+    host_.beep();
+}
 
 platform::FrameView Display::frame() const {
     platform::FrameView view;
@@ -251,7 +258,9 @@ platform::FrameView Display::frame() const {
     return view;
 }
 
-void Display::present() { host_.present(frame()); }
+void Display::present() {
+    host_.present(frame());
+}
 
 void Display::pace() {
     host_.present(frame());

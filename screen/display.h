@@ -26,7 +26,7 @@ inline constexpr std::array<std::uint32_t, 16> kPalette = {
 int roundToPixel(float value);
 
 class Display {
-public:
+  public:
     explicit Display(platform::Host& host);
 
     // Called after every primitive: the place where pending function keys are served.
@@ -61,7 +61,7 @@ public:
     // Drawing cost counted since the last pace(), in seconds of the original machine.
     double pendingCost() const { return pendingCost_; }
 
-private:
+  private:
     void plot(int x, int y, std::uint8_t attribute);
     void line(int x1, int y1, int x2, int y2, std::uint8_t attribute);
     void putGlyph(int row, int column, unsigned char character);

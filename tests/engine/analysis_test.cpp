@@ -7,7 +7,7 @@
 namespace dumo::engine {
 
 struct AnalysisCase {
-    std::string typed;    // as readUserLine leaves it: first character in upper case
+    std::string typed;  // as readUserLine leaves it: first character in upper case
     int topic;
     std::string message;  // as the analysis leaves it
     Edition edition = Edition::B;
@@ -27,22 +27,21 @@ TEST_P(Analysis, GivesTheTopicAndTheMessageForm) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, Analysis,
     ::testing::Values(
-        AnalysisCase{"Come stai?", 0, "Come stai?"},
-        AnalysisCase{"Come stai? ", 30, "come stai? "},
+        AnalysisCase{"Come stai?", 0, "Come stai?"}, AnalysisCase{"Come stai? ", 30, "come stai? "},
         AnalysisCase{"Si", 16, "Si"}, AnalysisCase{"No", 16, "No"}, AnalysisCase{"NO", 16, "NO"},
-        AnalysisCase{std::string("Sì"_cp), 16, std::string("Sì"_cp)},
-        AnalysisCase{"Si!", 1, "si!"}, AnalysisCase{"Ok", 30, "ok"},
-        AnalysisCase{"Qwerty", 2, "QWERTY"}, AnalysisCase{"Quando qq", 30, "quando qq"},
-        AnalysisCase{"1234", 2, "1234"}, AnalysisCase{"Ho 10 anni", 10, "ho 10 anni"},
-        AnalysisCase{"Ho 4 anni", 10, "ho 4 anni"},
-        AnalysisCase{"Mmmm, va bene", 2, "MMMM, VA BENE"},
-        AnalysisCase{"Ciao...", 2, "CIAO..."}, AnalysisCase{"Brrr", 2, "BRRR"},
-        AnalysisCase{"Aiuto", 30, "aiuto"}, AnalysisCase{"Strano", 30, "strano"},
-        AnalysisCase{"Basta!", 1, "basta!"}, AnalysisCase{"Il mio cane", 4, "il mio cane"},
+        AnalysisCase{std::string("Sì"_cp), 16, std::string("Sì"_cp)}, AnalysisCase{"Si!", 1, "si!"},
+        AnalysisCase{"Ok", 30, "ok"}, AnalysisCase{"Qwerty", 2, "QWERTY"},
+        AnalysisCase{"Quando qq", 30, "quando qq"}, AnalysisCase{"1234", 2, "1234"},
+        AnalysisCase{"Ho 10 anni", 10, "ho 10 anni"}, AnalysisCase{"Ho 4 anni", 10, "ho 4 anni"},
+        AnalysisCase{"Mmmm, va bene", 2, "MMMM, VA BENE"}, AnalysisCase{"Ciao...", 2, "CIAO..."},
+        AnalysisCase{"Brrr", 2, "BRRR"}, AnalysisCase{"Aiuto", 30, "aiuto"},
+        AnalysisCase{"Strano", 30, "strano"}, AnalysisCase{"Basta!", 1, "basta!"},
+        AnalysisCase{"Il mio cane", 4, "il mio cane"},
         AnalysisCase{std::string("La mia casa è grande"_cp), 7,
                      std::string("la mia casa è grande"_cp)},
         AnalysisCase{"Gioco con il gatto", 6, "gioco con il gatto"},
-        AnalysisCase{"Un pugno", 17, "un pugno"}, AnalysisCase{"Un gelato buono", 14, "un gelato buono"},
+        AnalysisCase{"Un pugno", 17, "un pugno"},
+        AnalysisCase{"Un gelato buono", 14, "un gelato buono"},
         AnalysisCase{"Il mio compagno", 8, "il mio compagno"},
         AnalysisCase{"Vado a scuola", 30, "vado a scuola"},
         AnalysisCase{"Vado a scuola oggi", 8, "vado a scuola oggi"},
@@ -99,5 +98,7 @@ TEST(Analysis, KeywordScanLeavesTheFragmentOfTheLastRowRead) {
 }  // namespace dumo::engine
 
 namespace dumo::engine {
-void PrintTo(const AnalysisCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+void PrintTo(const AnalysisCase& c, std::ostream* os) {
+    *os << '"' << c.typed << '"';
+}
 }  // namespace dumo::engine

@@ -17,8 +17,14 @@ TEST(ConversationScreen, RedrawDrawsTheFramesAndLeavesTheInputRowsBlank) {
     int scale = 40;
     redrawScreen(d, 0, scale);
     EXPECT_EQ(scale, 9);
-    for (const auto& [x, y] : {std::pair{115, 10}, {638, 165}, {116, 11}, {639, 164}, {0, 165},
-                              {639, 189}, {300, 189}, {0, 177}}) {
+    for (const auto& [x, y] : {std::pair{115, 10},
+                               {638, 165},
+                               {116, 11},
+                               {639, 164},
+                               {0, 165},
+                               {639, 189},
+                               {300, 189},
+                               {0, 177}}) {
         EXPECT_NE(d.readPixel(x, y), 0) << x << "," << y;
     }
     int litInput = 0;

@@ -7,7 +7,7 @@
 namespace dumo::screen {
 
 class DisplayTest : public ::testing::Test {
-protected:
+  protected:
     dumo::testing::TestSession t;
     Display& d = t.display();
 

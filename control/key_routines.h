@@ -1,0 +1,18 @@
+// The two key routines behind every yes/no question and every pause.
+#pragma once
+
+#include "engine/session.h"
+
+namespace dumo::control {
+
+// Waits for S or N (either case): yesNoAnswer 1 or 2. A small "g" sets skipOpening and
+// returns with yesNoAnswer as it was. Keys typed before the question answer it.
+void askYesNo(engine::Session& session);
+// "PREMI UN TASTO" at row 23, column 5, then any key (a "g" or "G" sets skipOpening).
+void waitForKey(engine::Session& session);
+// Waits until a key is pressed or `seconds` have passed; the key stays queued.
+void waitForKeyOrTime(engine::Session& session, double seconds);
+// Waits without limit until a key is pressed; the key stays queued.
+void waitUntilKeyPressed(engine::Session& session);
+
+}  // namespace dumo::control

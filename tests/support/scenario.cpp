@@ -1,0 +1,71 @@
+#include "support/scenario.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/script_host.h"
+#include "platform/text_files.h"
+
+namespace dumo::testing {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+ScenarioResult runScenario(const std::string& name, const std::string& keys,
+                           const ScenarioOptions& options) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(DUMO_BINARY_DIR) / "scenarios" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+
+    app::Options o;
+    o.headless = true;
+    o.shots = dir.string();
+    o.trace = (dir / "trace.tsv").string();
+    o.transcript = (dir / "transcript.txt").string();
+    if (options.printToFile) o.printTo = (dir / "printed.txt").string();
+
+    platform::ScriptHostOptions hostOptions;
+    hostOptions.clock = *platform::parseClock(options.clock);
+    hostOptions.shotsFolder = o.shots;
+    hostOptions.printTo = o.printTo;
+    hostOptions.helpFolders = {DUMO_SOURCE_DATA_DIR};
+    platform::ScriptHost host(platform::parseKeyScript(keys).commands, hostOptions);
+
+    ScenarioResult result;
+    result.status = app::runOnHost(host, options.edition, o);
+    result.beeps = host.beeps();
+    result.trace = readFile(*o.trace);
+    result.transcript = readFile(*o.transcript);
+    if (o.printTo) result.printed = readFile(*o.printTo);
+    result.shots = dir.string();
+    return result;
+}
+
+std::vector<std::vector<std::string>> traceRows(const std::string& trace) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(trace);
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+        std::vector<std::string> fields;
+        std::size_t start = 0;
+        for (;;) {
+            const auto tab = line.find('\t', start);
+            fields.push_back(line.substr(start, tab - start));
+            if (tab == std::string::npos) break;
+            start = tab + 1;
+        }
+        rows.push_back(std::move(fields));
+    }
+    return rows;
+}
+
+}  // namespace dumo::testing

@@ -1,0 +1,34 @@
+// Runs the whole program headless from a key-file text and collects what it wrote.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/case_conversion.h"
+
+namespace dumo::testing {
+
+struct ScenarioResult {
+    int status = -1;
+    int beeps = 0;
+    std::string trace;       // UTF-8, as the trace file holds it
+    std::string transcript;  // UTF-8 with CR LF, as printing would send it
+    std::string printed;     // what printing sent to the --print-to file, if anything
+    std::string shots;       // the folder of the screenshots
+};
+
+struct ScenarioOptions {
+    engine::Edition edition = engine::Edition::B;
+    std::string clock = "2026-03-02 10:15:30";
+    bool printToFile = true;
+};
+
+// `name` names the scenario's own folder under the build tree.
+ScenarioResult runScenario(const std::string& name, const std::string& keys,
+                           const ScenarioOptions& options = {});
+// The rows of a trace after its header, each split at its tabs.
+std::vector<std::vector<std::string>> traceRows(const std::string& trace);
+// Reads a whole file; empty when it does not exist.
+std::string readFile(const std::string& path);
+
+}  // namespace dumo::testing
