@@ -1,25 +1,36 @@
 #include "control/key_routines.h"
 
-#include <string>
+#include "control/print_at.h"
 
 namespace dumo::control {
 
+namespace {
 using platform::KeyKind;
+
+bool isCharacter(const std::optional<platform::Key>& key, unsigned char c) {
+    return key && key->kind == KeyKind::Character && key->character == c;
+}
+}  // namespace
 
 void askYesNo(engine::Session& session) {
     auto& st = session.state;
     for (;;) {
-        const auto key = session.readKey();
-        const unsigned char c = key && key->kind == KeyKind::Character ? key->character : 0;
-        if (c == 's' || c == 'S') {
+        // A key typed before the question answers it; only an empty poll clears the answer,
+        // which is why a "g" leaves whatever the answer was before it.
+        auto key = session.readKey(0);
+        if (!key) {
+            st.yesNoAnswer = 0;
+            key = session.readKey();
+        }
+        if (isCharacter(key, 's') || isCharacter(key, 'S')) {
             st.yesNoAnswer = 1;
             return;
         }
-        if (c == 'n' || c == 'N') {
+        if (isCharacter(key, 'n') || isCharacter(key, 'N')) {
             st.yesNoAnswer = 2;
             return;
         }
-        if (c == 'g') {
+        if (isCharacter(key, 'g')) {
             st.skipOpening = 1;
             return;
         }
@@ -29,17 +40,12 @@ void askYesNo(engine::Session& session) {
 
 void waitForKey(engine::Session& session) {
     auto& display = session.display;
-    display.moveCursor(23, 5);
-    display.printLine("PREMI UN TASTO");
+    printAt(display, 23, 5, "PREMI UN TASTO");
     display.beep();
     session.host.discardKeys();
     const auto key = session.readKey();
-    if (key && key->kind == KeyKind::Character &&
-        (key->character == 'g' || key->character == 'G')) {
-        session.state.skipOpening = 1;
-    }
-    display.moveCursor(23, 4);
-    display.printLine(std::string(18, ' '));
+    if (isCharacter(key, 'g') || isCharacter(key, 'G')) session.state.skipOpening = 1;
+    blankAt(display, 23, 4, 18);
 }
 
 void waitForKeyOrTime(engine::Session& session, double seconds) {

@@ -10,7 +10,7 @@ namespace dumo::testing {
 
 // The keys that lead from the start to the first line of the dialogue: a key for the
 // title, then the shortcut "g" at the opening's first pause.
-inline constexpr const char* kThroughOpening = "key x\n";
+inline constexpr const char* kThroughOpening = "key x\nkey g\n";
 
 struct ScenarioResult {
     int status = -1;

@@ -1,0 +1,103 @@
+#include "control/field_entry.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cfloat>
+#include <cstdlib>
+#include <string>
+
+#include "control/print_at.h"
+#include "engine/line_editor.h"
+#include "platform/cp437.h"
+#include "screen/conversation_screen.h"
+
+namespace dumo::control {
+
+namespace {
+
+std::string_view dropLeadingBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t skipDigits(std::string_view text, std::size_t at) {
+    while (at < text.size() && isDigit(text[at])) ++at;
+    return at;
+}
+
+// The length of the number at the start of `text`, 0 when it does not start with one.
+std::size_t numberLength(std::string_view text) {
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    const std::size_t integerEnd = skipDigits(text, at);
+    std::size_t end = integerEnd;
+    bool hasDigits = integerEnd > at;
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t fractionEnd = skipDigits(text, end + 1);
+        hasDigits = hasDigits || fractionEnd > end + 1;
+        end = fractionEnd;
+    }
+    if (!hasDigits) return 0;
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t exponent = end + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-')) ++exponent;
+        const std::size_t exponentEnd = skipDigits(text, exponent);
+        if (exponentEnd == exponent) return 0;
+        end = exponentEnd;
+    }
+    return end;
+}
+
+// Refuses the entry the way the keyboard routine always has: the notice, then the prompt
+// again below it. The two rows of the input area are reused, so it never leaves them.
+void refuseEntry(engine::Session& session, int column) {
+    auto& display = session.display;
+    const std::string_view notice =
+        session.edition == engine::Edition::A ? "Ricominciare da capo"_cp : "Cominciare da capo"_cp;
+    const int width = screen::kInputLastColumn - screen::kInputFirstColumn + 1;
+    blankAt(display, screen::kInputRow, screen::kInputFirstColumn, width);
+    blankAt(display, screen::kInputLastRow, screen::kInputFirstColumn, width);
+    printAt(display, screen::kInputRow, column, notice);
+    display.moveCursor(screen::kInputLastRow, column);
+}
+
+template <typename Parse>
+auto enterField(engine::Session& session, std::string_view prompt, Parse parse) {
+    const int column = session.display.cursorColumn();
+    const std::string shown = std::string(prompt) + "? ";
+    for (;;) {
+        if (auto value = parse(engine::readTextLine(session, shown))) return *value;
+        refuseEntry(session, column);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> parseTextField(std::string_view typed) {
+    const std::string_view field = dropLeadingBlanks(typed);
+    if (field.find(',') != std::string_view::npos) return std::nullopt;
+    return std::string(field);
+}
+
+std::optional<float> parseNumberField(std::string_view typed) {
+    std::string_view field = dropLeadingBlanks(typed);
+    while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+    if (field.empty()) return 0.0f;
+    if (numberLength(field) != field.size()) return std::nullopt;
+    const double value = std::strtod(std::string(field).c_str(), nullptr);
+    return static_cast<float>(std::clamp(value, -double{FLT_MAX}, double{FLT_MAX}));
+}
+
+std::string enterTextField(engine::Session& session, std::string_view prompt) {
+    return enterField(session, prompt, parseTextField);
+}
+
+float enterNumberField(engine::Session& session, std::string_view prompt) {
+    return enterField(session, prompt, parseNumberField);
+}
+
+}  // namespace dumo::control
