@@ -6,6 +6,11 @@
 
 namespace dumo::engine {
 
+// composeReply, then the reply in big letters.
 void dispatchReply(Session& session);
+// Everything of a reply but showing it: seeds the generator from the clock, runs the one
+// responder for topicCode, capitalises the reply, appends it to the transcript and
+// reports it to onReply.
+void composeReply(Session& session);
 
 }  // namespace dumo::engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace dumo::engine {
@@ -73,6 +74,17 @@ inline constexpr std::array<KeywordRow, 109> kKeywordTable = {{
     {" DUMO ", 13},     {"0", 0},
     {"0", 0},
 }};
+
+// The row of the first end marker: the scan reads no further.
+inline constexpr std::size_t kKeywordEndRow = [] {
+    std::size_t row = 0;
+    while (!(kKeywordTable[row].fragment == "0" && kKeywordTable[row].topic == 0)) ++row;
+    return row;
+}();
+
+// The first row, in table order, whose fragment occurs in `text`; kKeywordEndRow when none
+// does. Reads the text once, whatever the number of fragments.
+std::size_t findKeywordRow(std::string_view text);
 
 // Looks for the fragments, in table order, in `message` (a blank and the upper-case line):
 // the first row found sets topicCode. matchedFragment is left at the row last read.

@@ -1,0 +1,46 @@
+#include "engine/reply_helpers.h"
+
+#include <string_view>
+
+namespace dumo::engine {
+
+namespace {
+// Drops whole words from the front while `text` is longer than `limit` and holds a blank.
+// True when at least one word was dropped.
+bool dropLeadingWords(std::string_view& text, std::size_t limit) {
+    bool dropped = false;
+    for (;;) {
+        const auto blank = text.find(' ');
+        if (text.size() <= limit || blank == std::string_view::npos) return dropped;
+        text.remove_prefix(blank + 1);
+        dropped = true;
+    }
+}
+}  // namespace
+
+void avoidRepeat(Session& session) {
+    auto& st = session.state;
+    int& last = st.lastVariant.at(static_cast<std::size_t>(st.topicCode));
+    if (st.variantNumber == last) --st.variantNumber;
+    if (st.variantNumber < 1) st.variantNumber = session.random.below(3);
+    last = st.variantNumber;
+}
+
+void takeMessageTail(Session& session) {
+    auto& st = session.state;
+    std::string_view tail = st.message;
+    // Each drop capitalises what is left, but only the last remainder keeps its first
+    // character: an earlier one is either dropped with its word or a blank.
+    st.messageTail =
+        dropLeadingWords(tail, 14) ? capitaliseFirst(session.edition, tail) : std::string(tail);
+}
+
+void takeLastWordUpper(Session& session) {
+    auto& st = session.state;
+    std::string_view words = st.message;
+    while (!words.empty() && words.back() == ' ') words.remove_suffix(1);
+    dropLeadingWords(words, 7);
+    st.lastWordUpper = session.upper(words);
+}
+
+}  // namespace dumo::engine

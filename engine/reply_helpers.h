@@ -1,0 +1,20 @@
+// The small operations every responder uses: the anti-repeat rule for the variant drawn,
+// and the two echoes that cut from the user's message the piece a reply quotes back.
+#pragma once
+
+#include "engine/session.h"
+
+namespace dumo::engine {
+
+// Keeps a topic from getting the same variant twice in a row: lowers a repeated
+// variantNumber by one, replaces a number below 1 by a fresh 0..2 and records the result
+// for the turn's topic code.
+void avoidRepeat(Session& session);
+// messageTail: the end of `message`, whole words dropped from the front while it is longer
+// than 14 characters and holds a blank, its first character then in upper case.
+void takeMessageTail(Session& session);
+// lastWordUpper: `message` without trailing blanks, whole words dropped from the front
+// while it is longer than 7 characters and holds a blank, all in upper case.
+void takeLastWordUpper(Session& session);
+
+}  // namespace dumo::engine

@@ -1,0 +1,84 @@
+#include "responders/general_replies.h"
+
+#include <string>
+
+#include "engine/reply_helpers.h"
+#include "responders/shape_replies.h"
+
+namespace dumo::responders {
+
+namespace {
+constexpr std::size_t kLongMessage = 70;   // longer than this is long
+constexpr std::size_t kShortMessage = 10;  // shorter than this is short
+
+void replyComposite(engine::Session& session) {
+    auto& st = session.state;
+    st.variantNumber = session.random.below(15);
+    engine::avoidRepeat(session);
+    replyFromTable(session, kCompositeFirstPieces);
+    st.variantNumber = session.random.below(16);
+    st.faceExpression = 2;
+    replyFromTable(session, kCompositeSecondPieces);
+    st.variantNumber = session.random.below(13);
+    if (st.variantNumber == 0) st.reply = buildReply(session, kCompositeLastChance);
+}
+
+// Where the article's leading blank stands in s (from 0); s always holds the fragment,
+// since the scan found it in the same text without the final blank.
+std::size_t articlePosition(const std::string& s, const std::string& fragment) {
+    const auto p = s.find(fragment);
+    return p == std::string::npos ? 0 : p;
+}
+}  // namespace
+
+void replyGeneral(engine::Session& session) {
+    auto& st = session.state;
+    session.seedFromClock();
+    const int r = session.random.below(100);
+    const std::size_t length = st.message.size();
+    if (length > kLongMessage && r < 70) {
+        replyLong(session);
+    } else if (length < kShortMessage && r < 70) {
+        replyShort(session);
+    } else if (r > 95) {
+        replyNotUnderstood(session);
+    } else if (r < 26) {
+        replyAcknowledge(session);
+    } else {
+        replyComposite(session);
+    }
+}
+
+void replyAcknowledge(engine::Session& session) {
+    auto& st = session.state;
+    st.faceExpression = 2;
+    st.variantNumber = session.random.below(12);
+    engine::avoidRepeat(session);
+    replyFromTable(session, kAcknowledgeFirstPieces);
+    st.variantNumber = session.random.below(33);
+    engine::avoidRepeat(session);
+    replyFromTable(session, kAcknowledgeSecondPieces);
+}
+
+void replyArticleWord(engine::Session& session) {
+    auto& st = session.state;
+    const std::string s = " " + session.upper(st.message) + " ";
+    const std::size_t length = s.size();
+    // Positions from 0: the fragment's blank at p, the article from p + 1. The phrase
+    // ends at the first blank from 4 places after p, or 8 when more than 10 remain.
+    const std::size_t p = articlePosition(s, st.matchedFragment);
+    const std::size_t start = length - (p + 1) <= 10 ? p + 4 : p + 8;
+    std::size_t blank = s.find(' ', start);
+    if (blank == std::string::npos) blank = length - 1;
+    const std::string shortPhrase = s.substr(p + 1, blank - p);
+    const std::string fullPhrase = s.substr(p + 1, length - 2 - p);
+
+    const bool quotedBefore = st.wordMemory.find(shortPhrase) != std::string::npos;
+    st.variantNumber = session.random.below(16);
+    if (quotedBefore) st.variantNumber = session.random.below(6) + 4;
+    engine::avoidRepeat(session);
+    if (!quotedBefore) st.wordMemory += " " + shortPhrase;
+    replyFromTable(session, kArticleWordReplies, {shortPhrase, fullPhrase});
+}
+
+}  // namespace dumo::responders

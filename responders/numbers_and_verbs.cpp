@@ -1,0 +1,34 @@
+#include "responders/numbers_and_verbs.h"
+
+#include <string>
+
+namespace dumo::responders {
+
+namespace {
+// The number a reply names. The table holds the digits 1, 3, 5, 7, 9, 0 and 2 only: when
+// none of them matched, the scan stopped at its end marker and the message's own first
+// digit (a 4, 6 or 8) is named instead of the marker.
+std::string numberNamed(const engine::DialogueState& st) {
+    const bool noDigitRowMatched = st.matchedFragment == "0" && st.keywordTopic == 0;
+    const auto digit = st.message.find_first_of("0123456789");
+    if (noDigitRowMatched && digit != std::string::npos) return st.message.substr(digit, 1);
+    return st.matchedFragment;
+}
+}  // namespace
+
+void replyNumbers(engine::Session& session) {
+    auto& st = session.state;
+    drawVariant(session, 10);
+    st.faceExpression = session.random.below(3) + 4;
+    replyFromTable(session, kNumbersReplies, {numberNamed(st)});
+}
+
+void replyVerb(engine::Session& session) {
+    auto& st = session.state;
+    const std::string verb = session.upper(st.matchedFragment) + "ARE ";
+    st.faceExpression = 3;
+    drawVariant(session, 11);
+    replyFromTable(session, kVerbReplies, {verb});
+}
+
+}  // namespace dumo::responders

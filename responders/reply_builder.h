@@ -1,0 +1,68 @@
+// Reply tables as data: a row is the pieces a reply joins, in order, with nothing added
+// between them. One builder turns any row into text.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/session.h"
+#include "platform/cp437.h"
+
+namespace dumo::responders {
+
+enum class Piece : unsigned char {
+    Text,              // the row's own fixed text
+    UserName,          // as entered
+    UpperUserName,     // in upper case
+    Message,           // the message in the form the analysis left it
+    UpperMessage,      // the message in upper case
+    MessageTail,       // takeMessageTail, then messageTail
+    UpperMessageTail,  // takeMessageTail, then messageTail in upper case
+    LastWordUpper,     // takeLastWordUpper, then lastWordUpper
+    MatchedFragment,   // the keyword fragment, blanks included
+    Reply,             // the reply as it stands before this row replaces it
+    Phrase,            // the responder's own working text (a quoted phrase, a verb, ...)
+    FullPhrase,        // a second working text, for the responders that have one
+};
+using enum Piece;
+
+struct Part {
+    Piece piece = Text;
+    std::string_view text;
+    constexpr Part() = default;
+    constexpr Part(Piece p) : piece(p) {}
+    constexpr Part(std::string_view t) : text(t) {}
+};
+
+struct Row {
+    static constexpr std::size_t kMaxParts = 11;
+    std::array<Part, kMaxParts> parts{};
+    std::size_t count = 0;
+
+    template <typename... P>
+    constexpr Row(P... p) : parts{{Part(p)...}}, count(sizeof...(P)) {
+        static_assert(sizeof...(P) <= kMaxParts);
+    }
+    constexpr std::span<const Part> pieces() const { return {parts.data(), count}; }
+};
+
+// The responder's working texts that Phrase and FullPhrase stand for.
+struct Phrases {
+    std::string_view phrase;
+    std::string_view fullPhrase;
+    constexpr Phrases(std::string_view p = {}, std::string_view f = {})
+        : phrase(p), fullPhrase(f) {}
+};
+
+// variantNumber = integer part of (random x spread) + offset, then the anti-repeat rule.
+void drawVariant(engine::Session& session, int spread, int offset = 0);
+
+std::string buildReply(engine::Session& session, const Row& row, Phrases phrases = {});
+// Sets reply to the row of `table` that variantNumber selects; the last row serves every
+// higher number (the tables' "other" row).
+void replyFromTable(engine::Session& session, std::span<const Row> table, Phrases phrases = {});
+
+}  // namespace dumo::responders
