@@ -1,15 +1,202 @@
 #include "screen/big_letters.h"
 
+#include <algorithm>
+#include <array>
+
+#include "screen/conversation_screen.h"
+
 namespace dumo::screen {
 
-void chooseLetterSize(LetterLayout&, const std::string&) {}
-void sayInCircles(Display&, LetterLayout&, std::string&) {}
-void sayInBubbles(Display&, LetterLayout&, std::string&) {}
-void sayInBlocks(Display&, LetterLayout&, std::string&, int) {}
-void sayInBoxes(Display&, LetterLayout&, std::string&) {}
-void sayInRings(Display&, LetterLayout&, std::string&) {}
-void sayReply(Display&, LetterLayout&, std::string& message, const std::string& reply, int) {
+namespace {
+
+// The mouth cell: each character is printed here, and its dots are read back from here.
+constexpr int kMouthRow = 9;
+constexpr int kMouthColumn = 8;
+constexpr float kMouthX = 56;
+constexpr float kMouthY = 64;
+constexpr std::string_view kEmptyMouth = "   ";  // columns 7-9 of the mouth row
+
+constexpr float kSpeechLeft = 120;
+constexpr int kGlyphPitch = 9;  // 8 glyph columns and one of spacing
+constexpr char kBlank = ' ';
+constexpr char kCarriageReturn = '\r';  // printing it only moves the cursor on
+
+enum class Blank { Either, Present, Absent };
+
+struct SizeRow {
+    std::size_t upToLength;  // the first row whose bound the text does not pass
+    Blank blank;
+    float lineWidth;
+    float letterScale;
+};
+
+constexpr std::array<SizeRow, 8> kSizes = {{
+    {4, Blank::Either, 5, 13},
+    {10, Blank::Present, 10, 5.6f},
+    {10, Blank::Absent, 11, 5},
+    {19, Blank::Present, 11, 5.2f},
+    {19, Blank::Absent, 15, 3.8f},
+    {34, Blank::Either, 13, 4.2f},
+    {59, Blank::Either, 16, 3.5f},
+    {static_cast<std::size_t>(-1), Blank::Either, 28, 2},
+}};
+
+// Longer words than the line leaves room for shrink the letters once.
+constexpr float kShrink = 1.5f;
+constexpr float kWordRoom = 7;
+
+std::size_t longestWord(const std::string& text) {
+    std::size_t longest = 0, run = 0;
+    for (const char c : text) {
+        run = c == kBlank ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// Shows `message` line by line; `paint(X, Y, layout)` draws one lit glyph dot whose
+// square starts at (X, Y). A function-key handler served between two steps may redraw the
+// screen, show a text of its own and empty `message`: the line being drawn is a copy and
+// the sizes are this display's own, so the display carries on where it was.
+template <class Painter>
+void showText(Display& display, LetterLayout& layout, std::string& message, Painter paint) {
+    clearSpeechArea(display);
+    float lineY = 1;
+    LetterLayout own;
+    chooseLetterSize(own, message);
+    const float s = own.letterScale;
+    for (;;) {
+        const float y0 = 8 * lineY + 10;
+        const std::size_t taken = cutLine(message, own.lineWidth);
+        own.lineLength = static_cast<float>(taken);
+        layout = own;
+        const std::string line = message.substr(0, taken);
+        for (std::size_t k = 0; k < line.size(); ++k) {
+            display.moveCursor(kMouthRow, kMouthColumn);
+            display.printLine(std::string_view(&line[k], 1));
+            if (line[k] != kBlank && line[k] != kCarriageReturn) {
+                const int left = kGlyphPitch * static_cast<int>(k);
+                for (int r = 0; r < 8; ++r) {
+                    for (int c = 0; c < 8; ++c) {
+                        if (display.readPixel(kMouthX + c, kMouthY + r) == 0) continue;
+                        paint(kSpeechLeft + s * static_cast<float>(left + c),
+                              y0 + s * static_cast<float>(r), own);
+                    }
+                }
+            }
+            display.pace();
+        }
+        display.moveCursor(kMouthRow, kMouthColumn - 1);
+        display.printLine(kEmptyMouth);
+        if (taken >= message.size()) break;
+        message.erase(0, taken);
+        lineY += s;
+    }
+    layout = own;
+    display.pace();
+}
+
+enum class LetterStyle { Circles, Bubbles, Blocks, Boxes, Rings };
+
+struct StyleRow {
+    std::size_t upToLength;
+    LetterStyle odd;
+    LetterStyle even;
+};
+
+// The same reply is always shown in the same style: it follows from length and parity.
+constexpr std::array<StyleRow, 5> kStyles = {{
+    {5, LetterStyle::Rings, LetterStyle::Bubbles},
+    {11, LetterStyle::Bubbles, LetterStyle::Blocks},
+    {19, LetterStyle::Rings, LetterStyle::Circles},
+    {44, LetterStyle::Boxes, LetterStyle::Circles},
+    {static_cast<std::size_t>(-1), LetterStyle::Boxes, LetterStyle::Blocks},
+}};
+
+}  // namespace
+
+void chooseLetterSize(LetterLayout& layout, const std::string& message) {
+    const std::size_t length = message.size();
+    const Blank blank = message.find(kBlank) == std::string::npos ? Blank::Absent : Blank::Present;
+    for (const SizeRow& row : kSizes) {
+        if (length > row.upToLength) continue;
+        if (row.blank != Blank::Either && row.blank != blank) continue;
+        layout.lineWidth = row.lineWidth;
+        layout.letterScale = row.letterScale;
+        break;
+    }
+    if (static_cast<float>(longestWord(message)) + kWordRoom > layout.lineWidth) {
+        layout.letterScale /= kShrink;
+        layout.lineWidth *= kShrink;
+    }
+}
+
+std::size_t cutLine(std::string_view remaining, float lineWidth) {
+    if (static_cast<float>(remaining.size()) < lineWidth) return remaining.size();
+    const int whole = static_cast<int>(lineWidth);
+    // Positions count from 1: position p is remaining[p - 1].
+    for (int position = whole; position >= whole / 2 - 1 && position >= 1; --position) {
+        if (remaining[static_cast<std::size_t>(position - 1)] == kBlank)
+            return static_cast<std::size_t>(position);
+    }
+    return static_cast<std::size_t>(whole);
+}
+
+void sayInCircles(Display& display, LetterLayout& layout, std::string& message) {
+    showText(display, layout, message, [&](float x, float y, const LetterLayout& at) {
+        const float s = at.letterScale;
+        display.drawCircle(x, y + 6, s);
+        if (at.lineLength < 9) display.drawCircle(x, y + 6, s / 2);
+    });
+}
+
+void sayInBubbles(Display& display, LetterLayout& layout, std::string& message) {
+    showText(display, layout, message, [&](float x, float y, const LetterLayout& at) {
+        for (float l = 1; l <= at.letterScale; l += 2) display.drawCircle(x, y + l, l);
+    });
+}
+
+void sayInBlocks(Display& display, LetterLayout& layout, std::string& message, int faceExpression) {
+    showText(display, layout, message, [&](float x, float y, const LetterLayout& at) {
+        const float s = at.letterScale;
+        display.drawFilledBox(x, y + s, x + s, y + 2 * s, faceExpression + 1);
+    });
+}
+
+void sayInBoxes(Display& display, LetterLayout& layout, std::string& message) {
+    showText(display, layout, message, [&](float x, float y, const LetterLayout& at) {
+        const float s = at.letterScale;
+        display.drawBox(x, y, x + s, y + s);
+    });
+}
+
+void sayInRings(Display& display, LetterLayout& layout, std::string& message) {
+    showText(display, layout, message, [&](float x, float y, const LetterLayout& at) {
+        const float s = at.letterScale;
+        display.drawCircle(x, y + 6, s);
+        display.drawCircle(x, y + 6, s * 0.5f);
+        if (at.lineLength > 8) display.drawCircle(x, y + 6, s / 1.3f);
+    });
+}
+
+void sayReply(Display& display, LetterLayout& layout, std::string& message,
+              const std::string& reply, int faceExpression) {
     message = reply;
+    const std::size_t length = message.size();
+    const auto row = std::find_if(kStyles.begin(), kStyles.end(),
+                                  [&](const StyleRow& r) { return length <= r.upToLength; });
+    switch (length % 2 == 1 ? row->odd : row->even) {
+        case LetterStyle::Circles:
+            return sayInCircles(display, layout, message);
+        case LetterStyle::Bubbles:
+            return sayInBubbles(display, layout, message);
+        case LetterStyle::Blocks:
+            return sayInBlocks(display, layout, message, faceExpression);
+        case LetterStyle::Boxes:
+            return sayInBoxes(display, layout, message);
+        case LetterStyle::Rings:
+            return sayInRings(display, layout, message);
+    }
 }
 
 }  // namespace dumo::screen

@@ -2,7 +2,9 @@
 // area, each character passing through the face's mouth first.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "screen/display.h"
 
@@ -16,6 +18,10 @@ struct LetterLayout {
 
 // Sets lineWidth and letterScale from the length of `message` and its longest word.
 void chooseLetterSize(LetterLayout& layout, const std::string& message);
+
+// How many characters of `remaining` the next line takes: up to its last blank near the
+// end of the line, else as many as fit.
+std::size_t cutLine(std::string_view remaining, float lineWidth);
 
 // The five styles. Each consumes `message` line by line and leaves in it the last line drawn.
 void sayInCircles(Display& display, LetterLayout& layout, std::string& message);

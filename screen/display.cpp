@@ -14,12 +14,14 @@ using platform::kScreenWidth;
 
 // What each primitive cost on the original machine, in seconds: the window host waits
 // this long in total at each pace(), so the big letters and the zoom can be followed.
-constexpr double kCostCharacter = 0.0004;
-constexpr double kCostLine = 0.0002;
-constexpr double kCostBox = 0.0006;
-constexpr double kCostFilledBox = 0.0006;
-constexpr double kCostCircle = 0.0008;
-constexpr double kCostClear = 0.004;
+// Tuned so that a reply of 40 characters (about 800 lit glyph dots, one circle or box
+// each) takes 1.1-1.4 s to write, and the 32 frames of the title zoom about 1.5 s.
+constexpr double kCostCharacter = 0.0002;
+constexpr double kCostLine = 0.0004;
+constexpr double kCostBox = 0.0011;
+constexpr double kCostFilledBox = 0.0011;
+constexpr double kCostCircle = 0.0013;
+constexpr double kCostClear = 0.03;
 constexpr unsigned char kCarriageReturn = 13;
 }  // namespace
 

@@ -1,12 +1,40 @@
 #include "screen/title.h"
 
+#include "platform/cp437.h"
+#include "screen/conversation_screen.h"
+#include "screen/face.h"
+
 namespace dumo::screen {
 
-void drawTitle(Display& display, LetterLayout&, std::string&, int& faceScale) {
+namespace {
+constexpr int kZoomFirstScale = 40;
+constexpr int kZoomLastScale = 9;
+constexpr std::string_view kName = " D.U.M.O. "_cp;
+constexpr std::string_view kProgramLine = "UN PROGRAMMA CHE DIALOGA"_cp;
+constexpr std::string_view kPressAKey = "Un tasto, prego"_cp;
+}  // namespace
+
+void drawTitle(Display& display, LetterLayout& layout, std::string& message, int& faceScale) {
     display.setScreenMode(ScreenMode::Mono640);
     display.beep();
     display.clearScreen();
-    faceScale = 8;
+    // The smiling face shrinks towards the top-left corner, one frame per scale.
+    for (faceScale = kZoomFirstScale; faceScale >= kZoomLastScale; --faceScale) {
+        display.clearScreen();
+        drawFace(display, 0, faceScale);
+        display.pace();
+    }
+    message = kName;
+    sayInBubbles(display, layout, message);
+    display.moveCursor(13, 20);
+    display.printLine(kProgramLine);
+    display.moveCursor(15, 20);
+    // The credit line without the program's name in front: its author, version and date.
+    display.printLine(kCreditLine.substr(kCreditLine.find(' ') + 1));
+    display.drawBox(115, 10, 609, 120);
+    display.moveCursor(20, 30);
+    display.printLine(kPressAKey);
+    display.pace();
 }
 
 }  // namespace dumo::screen

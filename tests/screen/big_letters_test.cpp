@@ -1,0 +1,334 @@
+#include "screen/big_letters.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/script_host.h"
+#include "screen/conversation_screen.h"
+#include "screen/font.h"
+
+namespace dumo::screen {
+namespace {
+
+// The character shown in the mouth cell (row 9, column 8) of a frame; a blank when the
+// cell is empty.
+char characterInMouth(const platform::FrameView& frame) {
+    Glyph cell{};
+    for (int r = 0; r < 8; ++r)
+        for (int c = 0; c < 8; ++c)
+            if (frame.pixels[static_cast<std::size_t>((64 + r) * 640 + 56 + c)] != 0)
+                cell[static_cast<std::size_t>(r)] |= static_cast<std::uint8_t>(0x80 >> c);
+    for (int code = 32; code < 256; ++code)
+        if (kFont[static_cast<std::size_t>(code)] == cell) return static_cast<char>(code);
+    return '?';
+}
+
+// Notes what the mouth shows every time the drawing pauses to be seen.
+struct MouthWatcher : platform::ScriptHost {
+    MouthWatcher() : ScriptHost({}, {}) {}
+    std::string shown;
+    void present(const platform::FrameView& frame) override {
+        ScriptHost::present(frame);
+        shown += characterInMouth(frame);
+    }
+};
+
+struct BigLettersTest : ::testing::Test {
+    MouthWatcher host;
+    Display d{host};
+    LetterLayout layout;
+    std::string message;
+
+    int litIn(int x1, int y1, int x2, int y2) const {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) n += d.readPixel(x, y) != 0;
+        return n;
+    }
+    // The first lit row at or below `fromY` between x1 and x2, or -1.
+    int topmostLit(int x1, int x2, int fromY) const {
+        for (int y = fromY; y < 200; ++y)
+            if (litIn(x1, y, x2, y) > 0) return y;
+        return -1;
+    }
+    // The speech area and everything right of the face, for comparing two drawings.
+    std::vector<std::uint8_t> speechPixels() const {
+        std::vector<std::uint8_t> out;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 112; x < 640; ++x)
+                out.push_back(static_cast<std::uint8_t>(d.readPixel(x, y)));
+        return out;
+    }
+};
+
+// A text of `n` characters made of short words.
+std::string textOf(std::size_t n) {
+    const std::string words = "CIAO AMICO COME STAI OGGI IO STO BENE E TU COSA FAI DI BELLO ";
+    std::string text;
+    while (text.size() < n) text += words;
+    text.resize(n);
+    return text;
+}
+
+TEST(LetterSize, FollowsLengthBlanksAndLongestWord) {
+    struct Case {
+        std::string text;
+        float lineWidth, letterScale;
+    };
+    const std::string word21(21, 'W'), word22(22, 'W');
+    const Case cases[] = {
+        {"", 7.5f, 13 / 1.5f},
+        {"SI", 7.5f, 13 / 1.5f},
+        {"SI NO", 10, 5.6f},
+        {" D.U.M.O. ", 15, 5.6f / 1.5f},  // longest word 8
+        {"CIAOCIAO", 16.5f, 5 / 1.5f},
+        {"AB CD EF GH", 11, 5.2f},
+        {"AB CD EFGH", 15, 5.6f / 1.5f},
+        {"CIAOCIAOCIAOCIAOCIA", 22.5f, 3.8f / 1.5f},
+        {"CIAO AMICO, COME STAI OGGI? BENE?", 13, 4.2f},
+        {textOf(35), 16, 3.5f},
+        {textOf(59), 16, 3.5f},
+        {word21 + " " + textOf(48), 28, 2},
+        {word22 + " " + textOf(47), 42, 2 / 1.5f},
+    };
+    for (const Case& c : cases) {
+        LetterLayout layout;
+        chooseLetterSize(layout, c.text);
+        EXPECT_EQ(layout.lineWidth, c.lineWidth) << c.text;
+        EXPECT_EQ(layout.letterScale, c.letterScale) << c.text;
+    }
+    LetterLayout name;
+    chooseLetterSize(name, " D.U.M.O. ");
+    EXPECT_NEAR(name.letterScale, 3.733, 0.001);
+}
+
+TEST(LetterSize, LineCutsAtTheLastBlankNearItsEnd) {
+    struct Case {
+        std::string remaining;
+        float lineWidth;
+        std::size_t taken;
+    };
+    const Case cases[] = {
+        {"CIAO AMICO, COME STAI OGGI? BENE?", 13, 12},
+        {"COME STAI OGGI? BENE?", 13, 10},
+        {"OGGI? BENE?", 13, 11},             // shorter than the line: all of it
+        {"ABCDEFGHIJKLMNOPQRS", 16.5f, 16},  // no blank at all
+        {"ABCDE FGHIJKLMNOPQR", 16.5f, 16},  // blank at 6: before the searched positions
+        {"ABCDEF GHIJKLMNOPQ", 16.5f, 7},    // blank at 7: the first searched position
+        {"ABCDEFGHIJKLMNOP QR", 16.5f, 16},  // blank at 17: after them
+        {"ABCDEFGHIJKL MNOPQ", 13, 13},      // blank exactly at the end of the line
+        {"ABCDEFGHIJKLM", 13, 13},           // as long as the line
+        {"A B C D E F G H", 7.5f, 6},        // the last blank among positions 2 to 7
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cutLine(c.remaining, c.lineWidth), c.taken) << c.remaining;
+}
+
+TEST_F(BigLettersTest, NameFitsOnOneLineLeftOfTheBox) {
+    message = " D.U.M.O. ";
+    sayInBubbles(d, layout, message);
+    EXPECT_EQ(message, " D.U.M.O. ");
+    EXPECT_EQ(layout.lineLength, 10);
+    EXPECT_GT(litIn(120, 16, 449, 199), 0);
+    EXPECT_EQ(litIn(450, 0, 639, 199), 0);
+    // The D's top row at y 18: its smallest bubble is flat, one pixel below the dot's top.
+    EXPECT_EQ(topmostLit(120, 449, 0), 19);
+    EXPECT_EQ(host.shown, " D.U.M.O.  ");  // ten letters, then the emptied mouth
+}
+
+TEST_F(BigLettersTest, ThirtyThreeCharactersMakeThreeLines) {
+    message = "CIAO AMICO, COME STAI OGGI? BENE?";
+    sayInBoxes(d, layout, message);
+    EXPECT_EQ(message, "OGGI? BENE?");
+    EXPECT_EQ(layout.lineLength, 11);
+    EXPECT_EQ(host.shown, "CIAO AMICO, COME STAI OGGI? BENE? ");
+    // Each line starts with a C or an O, whose top rows are lit: tops at 18, 51.6, 85.2.
+    EXPECT_EQ(topmostLit(120, 157, 0), 18);
+    EXPECT_EQ(topmostLit(120, 157, 48), 52);
+    EXPECT_EQ(topmostLit(120, 157, 82), 85);
+    // Line ends: the comma in place 10 of the first line, the I in place 8 of the second,
+    // the question mark in place 10 of the third, and nothing further right.
+    const auto place = [](int k) {
+        return static_cast<int>(120 + 4.2f * 9 * static_cast<float>(k));
+    };
+    EXPECT_GT(litIn(place(10), 18, place(11) - 1, 51), 0);
+    EXPECT_EQ(litIn(place(11) + 1, 18, 639, 46), 0);
+    EXPECT_GT(litIn(place(8), 53, place(9) - 1, 80), 0);
+    EXPECT_EQ(litIn(place(9) + 1, 53, 639, 80), 0);
+    EXPECT_GT(litIn(place(10), 86, place(11) - 1, 120), 0);
+    EXPECT_EQ(litIn(place(11) + 1, 86, 639, 199), 0);
+}
+
+TEST_F(BigLettersTest, BlanksAndCarriageReturnsKeepTheirPlaceEmpty) {
+    const float s = 13 / 1.5f;  // four characters or fewer
+    const auto place = [&](int k) { return static_cast<int>(120 + s * 9 * static_cast<float>(k)); };
+    message = "A  B";
+    sayInBoxes(d, layout, message);
+    EXPECT_EQ(host.shown, "A  B ");
+    EXPECT_GT(litIn(place(0), 16, place(1) - 1, 199), 0);
+    EXPECT_EQ(litIn(place(1) + 1, 16, place(3) - 1, 199), 0);
+    EXPECT_GT(litIn(place(3), 16, place(4), 199), 0);
+
+    message = "A\rB";
+    sayInBoxes(d, layout, message);
+    EXPECT_EQ(litIn(place(1) + 1, 16, place(2) - 1, 199), 0);
+    EXPECT_GT(litIn(place(2), 16, place(3), 199), 0);
+}
+
+// What one lit dot whose square starts at (x, y) looks like in each style.
+using DotPainter = std::function<void(Display&, float x, float y, float s, float lineLength)>;
+struct Style {
+    const char* name;
+    std::function<void(Display&, LetterLayout&, std::string&)> say;
+    DotPainter dot;
+};
+const Style kStyles[] = {
+    {"circles", sayInCircles,
+     [](Display& d, float x, float y, float s, float length) {
+         d.drawCircle(x, y + 6, s);
+         if (length < 9) d.drawCircle(x, y + 6, s / 2);
+     }},
+    {"bubbles", sayInBubbles,
+     [](Display& d, float x, float y, float s, float) {
+         for (int l = 1; static_cast<float>(l) <= s; l += 2)
+             d.drawCircle(x, y + static_cast<float>(l), static_cast<float>(l));
+     }},
+    {"blocks", [](Display& d, LetterLayout& l, std::string& m) { sayInBlocks(d, l, m, 2); },
+     [](Display& d, float x, float y, float s, float) {
+         d.drawFilledBox(x, y + s, x + s, y + 2 * s);
+     }},
+    {"boxes", sayInBoxes,
+     [](Display& d, float x, float y, float s, float) { d.drawBox(x, y, x + s, y + s); }},
+    {"rings", sayInRings,
+     [](Display& d, float x, float y, float s, float length) {
+         d.drawCircle(x, y + 6, s);
+         d.drawCircle(x, y + 6, s * 0.5f);
+         if (length > 8) d.drawCircle(x, y + 6, s / 1.3f);
+     }},
+};
+
+TEST_F(BigLettersTest, EveryStylePaintsExactlyTheGlyphDots) {
+    struct Line {
+        std::string text;
+        float scale;
+    };
+    for (const Style& style : kStyles) {
+        for (const Line& line : {Line{"OK", 13 / 1.5f}, Line{"CIAO CIAO", 5.6f / 1.5f}}) {
+            d.clearScreen();
+            message = line.text;
+            style.say(d, layout, message);
+            const auto drawn = speechPixels();
+
+            d.clearScreen();
+            const auto length = static_cast<float>(line.text.size());
+            for (std::size_t k = 0; k < line.text.size(); ++k) {
+                const Glyph& glyph = kFont[static_cast<unsigned char>(line.text[k])];
+                for (int r = 0; r < 8; ++r)
+                    for (int c = 0; c < 8; ++c)
+                        if (glyph[static_cast<std::size_t>(r)] & (0x80 >> c))
+                            style.dot(d, 120 + line.scale * static_cast<float>(9 * k + c),
+                                      18 + line.scale * static_cast<float>(r), line.scale, length);
+            }
+            EXPECT_TRUE(drawn == speechPixels()) << style.name << " " << line.text;
+        }
+    }
+}
+
+TEST_F(BigLettersTest, BlocksTakeTheExpressionColourOnlyInColourMode) {
+    d.setScreenMode(ScreenMode::Colour640);
+    message = "OK";
+    sayInBlocks(d, layout, message, 3);
+    EXPECT_EQ(d.readPixel(140, 40), 4);  // inside the O's left stroke
+    d.setScreenMode(ScreenMode::Mono640);
+    message = "OK";
+    sayInBlocks(d, layout, message, 3);
+    EXPECT_EQ(d.readPixel(140, 40), 1);
+}
+
+TEST_F(BigLettersTest, ReplyStyleFollowsLengthAndParity) {
+    struct Case {
+        std::size_t length;
+        const char* style;
+    };
+    const Case cases[] = {{4, "bubbles"},  {5, "rings"},  {6, "blocks"},   {11, "bubbles"},
+                          {12, "circles"}, {19, "rings"}, {20, "circles"}, {21, "boxes"},
+                          {44, "circles"}, {45, "boxes"}, {46, "blocks"},  {301, "boxes"}};
+    for (const Case& c : cases) {
+        const std::string reply = textOf(c.length);
+        d.clearScreen();
+        sayReply(d, layout, message, reply, 1);
+        EXPECT_EQ(reply.size(), c.length);
+        const auto shown = speechPixels();
+        const std::string lastLine = message;
+        EXPECT_TRUE(reply.ends_with(lastLine)) << c.length;
+        EXPECT_LE(static_cast<float>(lastLine.size()), layout.lineWidth) << c.length;
+
+        for (const Style& style : kStyles) {
+            d.clearScreen();
+            message = reply;
+            style.say(d, layout, message);
+            const std::string_view name = style.name;
+            // On lines shorter than 9 characters circles and rings paint the same two circles.
+            const bool twin =
+                c.length < 9 && name != c.style && (name == "circles" || name == "rings") &&
+                (c.style == std::string_view("circles") || c.style == std::string_view("rings"));
+            if (!twin) {
+                EXPECT_EQ(shown == speechPixels(), name == c.style) << c.length << " " << name;
+            }
+        }
+    }
+}
+
+TEST_F(BigLettersTest, MouthIsEmptyAfterEveryDisplay) {
+    int scale = 9;
+    redrawScreen(d, 0, scale);
+    d.drawLine(48, 68, 71, 68);  // a stroke across the mouth cell
+    sayReply(d, layout, message, "CIAO AMICO", 0);
+    EXPECT_EQ(litIn(48, 64, 71, 71), 0);
+    EXPECT_NE(d.readPixel(45, 63), 0);  // the mouth itself stays
+}
+
+TEST_F(BigLettersTest, EmptyTextBlanksTheSpeechAreaAndDrawsNothing) {
+    d.drawFilledBox(120, 16, 631, 159);
+    d.drawFilledBox(48, 64, 71, 71);
+    sayReply(d, layout, message, "", 0);
+    EXPECT_EQ(message, "");
+    EXPECT_EQ(litIn(48, 16, 631, 159), 0);
+}
+
+// A function key served during a display may redraw the screen and empty `message`: the
+// display finishes the line it was drawing and stops.
+TEST_F(BigLettersTest, HandlerEmptyingTheMessageEndsTheDisplayAfterItsLine) {
+    int steps = 0;
+    d.setStepHook([&] {
+        if (++steps == 40) {
+            int scale = 9;
+            redrawScreen(d, 0, scale);
+            message.clear();
+        }
+    });
+    message = textOf(40);
+    sayInBoxes(d, layout, message);
+    EXPECT_EQ(message, "");
+    // The redraw came while the first C was being painted, and emptied the mouth.
+    EXPECT_EQ(host.shown, " IAO AMICO COME  ");
+}
+
+// The window lets real time catch up with the counted cost of the drawing at each pause.
+TEST_F(BigLettersTest, FortyCharacterReplyTakesOneToTwoSeconds) {
+    for (const std::string reply : {"CIAO AMICO, COME STAI OGGI? IO STO BENE.",
+                                    "PERCHE' NON MI RACCONTI DELLA TUA SCUOLA?"}) {
+        const double before = host.elapsedSeconds();
+        sayReply(d, layout, message, reply, 0);
+        const double cost = host.elapsedSeconds() - before;
+        EXPECT_GT(cost, 1.0) << reply;
+        EXPECT_LT(cost, 2.0) << reply;
+    }
+}
+
+}  // namespace
+}  // namespace dumo::screen

@@ -1,0 +1,94 @@
+// Pictures of the title, the five letter styles and the seven faces, written into the build
+// tree (shots/) to be looked at; docs/ keeps a few of them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/png_file.h"
+#include "platform/script_host.h"
+#include "screen/big_letters.h"
+#include "screen/conversation_screen.h"
+#include "screen/face.h"
+#include "screen/title.h"
+
+namespace dumo::screen {
+namespace {
+
+struct Screenshots : ::testing::Test {
+    platform::ScriptHost host{{}, {}};
+    Display d{host};
+    LetterLayout layout;
+    std::string message;
+    int faceScale = 8;
+    const std::string folder = std::string(DUMO_BINARY_DIR) + "/shots";
+
+    void SetUp() override { std::filesystem::create_directories(folder); }
+    void write(const std::string& name, const Display& display) {
+        EXPECT_TRUE(platform::writePng(folder + "/" + name + ".png", display.frame())) << name;
+    }
+};
+
+TEST_F(Screenshots, Title) {
+    drawTitle(d, layout, message, faceScale);
+    write("title", d);
+}
+
+TEST_F(Screenshots, FiveLetterStyles) {
+    struct Shot {
+        const char* name;
+        std::function<void()> say;
+    };
+    const Shot shots[] = {
+        {"style-circles", [&] { sayInCircles(d, layout, message); }},
+        {"style-bubbles", [&] { sayInBubbles(d, layout, message); }},
+        {"style-blocks", [&] { sayInBlocks(d, layout, message, 2); }},
+        {"style-boxes", [&] { sayInBoxes(d, layout, message); }},
+        {"style-rings", [&] { sayInRings(d, layout, message); }},
+    };
+    for (const Shot& shot : shots) {
+        redrawScreen(d, 0, faceScale);
+        message = "Perchè non mi racconti della tua scuola?"_cp;
+        shot.say();
+        write(shot.name, d);
+    }
+}
+
+TEST_F(Screenshots, SevenFaces) {
+    const std::string replies[] = {
+        "CIAO MARCO, COME STAI OGGI?", "MI DISPIACE MOLTO.", "RACCONTAMI DELLA TUA CASA.",
+        "DAVVERO? NON CI CREDO!",      "CHE BELLO! EVVIVA!", "SEI PROPRIO SIMPATICO!",
+        "FANTASTICO, MARCO!",
+    };
+    for (int expression = 0; expression <= 6; ++expression) {
+        redrawScreen(d, expression, faceScale);
+        sayReply(d, layout, message, replies[expression], expression);
+        write("face-" + std::to_string(expression), d);
+    }
+}
+
+// The seven faces side by side in the colour mode, where the pupils take their colours.
+TEST_F(Screenshots, FaceSheet) {
+    d.setScreenMode(ScreenMode::Colour640);
+    platform::ScriptHost quiet({}, {});
+    for (int expression = 0; expression <= 6; ++expression) {
+        Display face(quiet);
+        face.setScreenMode(ScreenMode::Colour640);
+        drawFace(face, expression, 7);
+        const int left = 8 + 90 * expression, top = 40;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 90; ++x)
+                if (const int a = face.readPixel(x, y); a != 0)
+                    d.drawFilledBox(left + x, top + y, left + x, top + y, a);
+        d.moveCursor(19, 7 + 11 * expression);
+        d.printLine(std::string(1, static_cast<char>('0' + expression)));
+    }
+    d.moveCursor(3, 20);
+    d.printLine("faceExpression 0 - 6");
+    write("faces", d);
+}
+
+}  // namespace
+}  // namespace dumo::screen
