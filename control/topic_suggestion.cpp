@@ -5,6 +5,7 @@
 #include "control/key_routines.h"
 #include "control/opening.h"
 #include "control/print_at.h"
+#include "engine/reply_helpers.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
 
@@ -48,6 +49,7 @@ void suggestTopic(engine::Session& session) {
     session.seedFromClock();
     do {
         st.variantNumber = session.random.below(10) + 1;
+        engine::avoidRepeat(session);
         st.reply =
             suggestionText(kSuggestions[static_cast<std::size_t>(st.variantNumber)], st.userName);
         st.message = st.reply;

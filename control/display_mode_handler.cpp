@@ -1,0 +1,28 @@
+#include "control/display_mode_handler.h"
+
+#include "control/key_routines.h"
+#include "control/print_at.h"
+#include "engine/speech.h"
+#include "platform/cp437.h"
+#include "screen/colour_schemes.h"
+
+namespace dumo::control {
+
+void handleF8(engine::Session& session) {
+    auto& st = session.state;
+    auto& display = session.display;
+    display.setScreenMode(screen::ScreenMode::Mono640);
+    printAt(display, 12, 10, "HAI LA VGA?"_cp);
+    askYesNo(session);
+    if (st.yesNoAnswer == 1) {
+        display.setScreenMode(screen::ScreenMode::Colour640);
+        st.colourScheme = screen::nextColourScheme(st.colourScheme);
+        const auto& scheme = screen::kColourSchemes[static_cast<std::size_t>(st.colourScheme)];
+        display.setColours(scheme.foreground, scheme.background);
+    } else {
+        display.setScreenMode(screen::ScreenMode::Mono640);
+    }
+    engine::redrawScreen(session);
+}
+
+}  // namespace dumo::control

@@ -1,0 +1,29 @@
+// Reading back what the program showed: screenshots and the display, as colours and as
+// the text of the 8x8 cells.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "screen/display.h"
+
+namespace dumo::testing {
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> rgb;  // 0xRRGGBB, row by row
+    std::uint32_t at(int x, int y) const { return rgb[static_cast<std::size_t>(y * width + x)]; }
+};
+
+// Empty when the file cannot be read as a PNG.
+Picture readPng(const std::string& path);
+Picture pictureOf(const screen::Display& display);
+
+// The UTF-8 text of `length` cells from (row, column): each cell matched against the font
+// (a dot is lit when it differs from the background colour, taken from the bottom-right
+// pixel, where nothing is ever drawn); '?' for a cell that is no character.
+std::string textAt(const Picture& picture, int row, int column, int length);
+
+}  // namespace dumo::testing
