@@ -72,7 +72,8 @@ void analyseMessage(Session& session) {
     classifyCharacters(session);
     if (st.topicCode == kRandomTyping) return;
 
-    st.message = " " + session.upper(st.message);
+    st.message.insert(0, 1, ' ');
+    st.message = session.upper(st.message);
     scanKeywords(session);
     st.message = session.lower(st.message).substr(1);
 }
