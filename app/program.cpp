@@ -44,6 +44,8 @@ int runOnHost(platform::Host& host, engine::Edition edition, const Options& opti
             status = 0;
         } catch (const platform::InputExhausted&) {
             status = 0;
+        } catch (const platform::WindowClosed&) {
+            status = 0;
         }
         if (options.transcript && !writeTranscriptFile(*options.transcript, session.state)) {
             std::cerr << "dumopd: cannot write the transcript file " << *options.transcript << "\n";

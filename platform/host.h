@@ -63,6 +63,8 @@ struct TextFile {
 
 // Ends a scripted run when its key file is used up and the program waits for a key.
 struct InputExhausted {};
+// Ends the program at once when its window is closed.
+struct WindowClosed {};
 
 class Host {
   public:

@@ -1,10 +1,352 @@
 #include "platform/sdl/window_host.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+#include "platform/printer.h"
+#include "platform/sdl/sdl_beep.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/text_files.h"
+#include "platform/window_geometry.h"
+
 namespace dumo::platform {
 
-std::unique_ptr<Host> openWindowHost(const WindowOptions&, std::string& error) {
-    error = "the window is not built yet";
-    return nullptr;
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kTitle = "D.U.M.O.";
+// How far pace() may fall behind and still catch up; beyond it (a wait for a key) it
+// starts afresh, so no debt of drawing time builds up.
+constexpr auto kPaceSlack = std::chrono::milliseconds(100);
+
+struct SdlDelete {
+    void operator()(SDL_Window* p) const { SDL_DestroyWindow(p); }
+    void operator()(SDL_Renderer* p) const { SDL_DestroyRenderer(p); }
+    void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
+};
+template <class T>
+using SdlPtr = std::unique_ptr<T, SdlDelete>;
+
+// Owns SDL's video subsystem, started before the host is built.
+struct SdlVideo {
+    SdlVideo() = default;
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+    ~SdlVideo() { SDL_Quit(); }
+};
+
+std::optional<Clock::time_point> deadline(std::optional<double> timeoutSeconds) {
+    if (!timeoutSeconds) return std::nullopt;
+    const std::chrono::duration<double> wait(std::max(0.0, *timeoutSeconds));
+    return Clock::now() + std::chrono::duration_cast<Clock::duration>(wait);
+}
+
+class WindowHost final : public Host {
+  public:
+    explicit WindowHost(const WindowOptions& options);
+    bool create(std::string& error);
+
+    void present(const FrameView& frame) override;
+    std::optional<Key> nextKey(std::optional<double> timeoutSeconds) override;
+    std::optional<Key> peekKey(std::optional<double> timeoutSeconds) override;
+    void discardKeys() override;
+    std::optional<int> takeFunctionKey() override;
+    DateTime now() override;
+    void pace(double cost) override;
+    void beep() override;
+    PrintResult print(const std::string& utf8Text) override;
+    std::optional<TextFile> openTextFile(const std::string& name) override;
+
+  private:
+    void pumpEvents();
+    void waitForEvent(std::optional<Clock::time_point> until);
+    void handle(const SDL_Event& event);
+    void render();
+    void upload();
+    void toggleFullscreen();
+
+    WindowOptions options_;
+    SdlVideo video_;
+    SdlPtr<SDL_Window> window_;
+    SdlPtr<SDL_Renderer> renderer_;
+    SdlPtr<SDL_Texture> texture_;
+    Beeper beeper_;
+
+    std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight);
+    std::array<std::uint32_t, 16> rgb_{};
+    bool textureStale_ = true;  // the frame changed since it was uploaded
+    bool pictureStale_ = true;  // the window needs drawing again
+    std::deque<Key> keys_;      // typed and not yet read
+    Clock::time_point paceUntil_{};
+    bool reportFirstFrame_ = false;
+};
+
+WindowHost::WindowHost(const WindowOptions& options) : options_(options) {
+    const char* report = std::getenv("DUMO_REPORT_FIRST_FRAME");
+    reportFirstFrame_ = report && std::string_view(report) == "1";
+}
+
+bool WindowHost::create(std::string& error) {
+    SDL_Rect desktop{0, 0, 1024, 768};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const PixelSize size = defaultWindowSize(desktop.w, desktop.h);
+    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   size.width, size.height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (window_) {
+        SDL_SetWindowMinimumSize(window_.get(), fourThirdsWidth(kScreenHeight / 2),
+                                 kScreenHeight / 2);
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+        if (!renderer_)
+            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (renderer_) {
+        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+                                         SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
+    }
+    if (!texture_) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_StartTextInput();
+    return true;
+}
+
+void WindowHost::present(const FrameView& frame) {
+    if (frame.pixels.size() == pixels_.size() &&
+        (!std::ranges::equal(frame.pixels, pixels_) || frame.rgb != rgb_)) {
+        std::ranges::copy(frame.pixels, pixels_.begin());
+        rgb_ = frame.rgb;
+        textureStale_ = true;
+    }
+    pumpEvents();
+    if (textureStale_ || pictureStale_) render();
+}
+
+std::optional<Key> WindowHost::nextKey(std::optional<double> timeoutSeconds) {
+    const auto key = peekKey(timeoutSeconds);
+    if (key) keys_.pop_front();
+    return key;
+}
+
+std::optional<Key> WindowHost::peekKey(std::optional<double> timeoutSeconds) {
+    pumpEvents();
+    const auto until = deadline(timeoutSeconds);
+    while (keys_.empty()) {
+        if (until && Clock::now() >= *until) return std::nullopt;
+        waitForEvent(until);
+    }
+    return keys_.front();
+}
+
+void WindowHost::discardKeys() {
+    pumpEvents();
+    keys_.clear();
+}
+
+std::optional<int> WindowHost::takeFunctionKey() {
+    const auto it = std::ranges::find(keys_, KeyKind::Function, &Key::kind);
+    if (it == keys_.end()) return std::nullopt;
+    const int n = it->function;
+    keys_.erase(it);
+    return n;
+}
+
+DateTime WindowHost::now() {
+    const std::time_t t = std::time(nullptr);
+    std::tm at{};
+    localtime_r(&t, &at);
+    return {at.tm_year + 1900, at.tm_mon + 1, at.tm_mday, at.tm_hour, at.tm_min, at.tm_sec};
+}
+
+// Sleeps, still answering the window, until real time has caught up with the drawing.
+void WindowHost::pace(double cost) {
+    pumpEvents();
+    if (options_.speed <= 0 || cost <= 0) return;
+    const auto start = Clock::now();
+    if (paceUntil_ < start - kPaceSlack) paceUntil_ = start;
+    const std::chrono::duration<double> drawing(cost / options_.speed);
+    paceUntil_ += std::chrono::duration_cast<Clock::duration>(drawing);
+    while (Clock::now() < paceUntil_) waitForEvent(paceUntil_);
+}
+
+void WindowHost::beep() {
+    beeper_.beep();
+}
+
+PrintResult WindowHost::print(const std::string& utf8Text) {
+    return printText(utf8Text, options_.printTo);
+}
+
+std::optional<TextFile> WindowHost::openTextFile(const std::string& name) {
+    return openHelpText(name, helpTextFolders());
+}
+
+void WindowHost::pumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+}
+
+// Blocks until one event arrives or `until` passes (none: for ever), and handles it.
+void WindowHost::waitForEvent(std::optional<Clock::time_point> until) {
+    if (textureStale_ || pictureStale_) render();
+    SDL_Event event;
+    if (!until) {
+        if (SDL_WaitEvent(&event)) {
+            handle(event);
+        } else {
+            SDL_Delay(10);  // the event queue failed; do not spin on it
+        }
+        return;
+    }
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*until - Clock::now()).count();
+    if (left <= 0) return;
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<long long>(left, INT_MAX)))) {
+        handle(event);
+    }
+}
+
+void WindowHost::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            throw WindowClosed{};
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    throw WindowClosed{};
+                case SDL_WINDOWEVENT_SHOWN:
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+                    pictureStale_ = true;
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_RENDER_DEVICE_RESET:  // textures are lost with the device
+            texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+                                             SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                             kScreenHeight));
+            [[fallthrough]];
+        case SDL_RENDER_TARGETS_RESET:
+            textureStale_ = pictureStale_ = true;
+            break;
+        case SDL_KEYDOWN: {
+            const auto& k = event.key;
+            const KeyPress press = meaningOfKeyDown(k.keysym.sym, k.keysym.mod, k.repeat != 0);
+            if (press.meaning == KeyPress::Meaning::Deliver) keys_.push_back(press.key);
+            if (press.meaning == KeyPress::Meaning::ToggleFullscreen) toggleFullscreen();
+            break;
+        }
+        case SDL_TEXTINPUT:
+            for (const auto& key : keysOfText(event.text.text)) {
+                if (key) {
+                    keys_.push_back(*key);
+                } else {
+                    beeper_.beep();  // no code page 437 form: refused
+                }
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowHost::render() {
+    if (textureStale_) upload();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);  // real pixels
+    const PixelRect place = fitScreen(width, height);
+    const SDL_Rect target{place.x, place.y, place.width, place.height};
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer_.get());
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
+    SDL_RenderPresent(renderer_.get());
+    pictureStale_ = false;
+    if (reportFirstFrame_) {
+        reportFirstFrame_ = false;
+        const std::chrono::duration<double> since =
+            std::chrono::system_clock::now().time_since_epoch();
+        std::fprintf(stderr, "dumopd: first frame presented at %.3f s since the epoch\n",
+                     since.count());
+    }
+}
+
+void WindowHost::upload() {
+    void* data = nullptr;
+    int pitch = 0;
+    if (!texture_ || SDL_LockTexture(texture_.get(), nullptr, &data, &pitch) != 0) return;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(data) + y * pitch);
+        const std::uint8_t* attributes = pixels_.data() + y * kScreenWidth;
+        for (int x = 0; x < kScreenWidth; ++x) row[x] = rgb_[attributes[x] & 15];
+    }
+    SDL_UnlockTexture(texture_.get());
+    textureStale_ = false;
+}
+
+void WindowHost::toggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
+    pictureStale_ = true;
+}
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Starts SDL's video on a driver that shows a window: the one the user named in
+// SDL_VIDEODRIVER, or the first that works of those that can reach a display (never
+// the ones that draw nowhere). Sets `error` when none does.
+bool startVideo(std::string& error) {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        SDL_Quit();
+        return false;
+    }
+    const bool x11 = isSet("DISPLAY"), wayland = isSet("WAYLAND_DISPLAY");
+    error = "cannot open a window: no display (is DISPLAY set?)";
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view name = SDL_GetVideoDriver(i);
+        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        if ((name == "x11" && !x11) || (name == "wayland" && !wayland)) continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, name.data());
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
+        if (name == "x11" || (name == "wayland" && !x11)) {
+            error = "cannot open a window: cannot reach the display " +
+                    std::string(std::getenv(name == "x11" ? "DISPLAY" : "WAYLAND_DISPLAY"));
+        }
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_Quit();
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<Host> openWindowHost(const WindowOptions& options, std::string& error) {
+    SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // sharp pixels
+    if (!startVideo(error)) return nullptr;
+    auto host = std::make_unique<WindowHost>(options);
+    if (!host->create(error)) return nullptr;
+    return host;
 }
 
 }  // namespace dumo::platform

@@ -1,0 +1,29 @@
+// Where the 640x200 screen goes in a window: pure arithmetic, so it can be tested alone.
+// Each screen pixel is 5/12 as wide as it is tall, so the whole picture is 4:3.
+#pragma once
+
+namespace dumo::platform {
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+struct PixelSize {
+    int width = 0, height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
+// The width of a 4:3 picture `height` pixels tall, rounded to the nearest pixel.
+int fourThirdsWidth(int height);
+
+// The picture's place in a drawable of `width` x `height` real pixels: the largest whole
+// number of lines per screen line that fits, 4:3 wide, centred; scaled down keeping 4:3
+// when not even one line per line fits. Empty for an empty drawable.
+PixelRect fitScreen(int width, int height);
+
+// The window size to open on a desktop whose usable area is `width` x `height`: the
+// largest whole vertical scale within nine tenths of it, or a 4:3 fit of that share.
+PixelSize defaultWindowSize(int width, int height);
+
+}  // namespace dumo::platform
