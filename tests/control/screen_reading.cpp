@@ -52,4 +52,12 @@ std::string textAt(const Picture& picture, int row, int column, int length) {
     return platform::cp437ToUtf8(cp437);
 }
 
+int rowWith(const Picture& picture, const std::string& utf8, int column) {
+    const int length = static_cast<int>(platform::utf8ToCp437(utf8).value_or(utf8).size());
+    for (int row = 1; row <= 25; ++row) {
+        if (textAt(picture, row, column, length) == utf8) return row;
+    }
+    return 0;
+}
+
 }  // namespace dumo::testing

@@ -25,5 +25,7 @@ Picture pictureOf(const screen::Display& display);
 // (a dot is lit when it differs from the background colour, taken from the bottom-right
 // pixel, where nothing is ever drawn); '?' for a cell that is no character.
 std::string textAt(const Picture& picture, int row, int column, int length);
+// The first row (1-25) whose text at `column` begins with `utf8`; 0 when there is none.
+int rowWith(const Picture& picture, const std::string& utf8, int column = 1);
 
 }  // namespace dumo::testing

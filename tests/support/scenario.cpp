@@ -36,7 +36,7 @@ ScenarioResult runScenario(const std::string& name, const std::string& keys,
     hostOptions.clock = *platform::parseClock(options.clock);
     hostOptions.shotsFolder = o.shots;
     hostOptions.printTo = o.printTo;
-    hostOptions.helpFolders = {DUMO_SOURCE_DATA_DIR};
+    hostOptions.helpFolders = options.helpFolders;
     platform::ScriptHost host(platform::parseKeyScript(keys).commands, hostOptions);
 
     ScenarioResult result;

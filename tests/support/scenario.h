@@ -25,6 +25,8 @@ struct ScenarioOptions {
     engine::Edition edition = engine::Edition::B;
     std::string clock = "2026-03-02 10:15:30";
     bool printToFile = true;
+    // Where the help texts are looked for after the current directory.
+    std::vector<std::string> helpFolders{DUMO_SOURCE_DATA_DIR};
 };
 
 // `name` names the scenario's own folder under the build tree.
