@@ -21,7 +21,9 @@ constexpr bool fragmentsHaveIndexableShapes() {
 }
 static_assert(fragmentsHaveIndexableShapes(), "a fragment the keyword index cannot hold");
 static_assert(kKeywordEndRow < 255, "rows must fit a byte");
+static_assert(std::endian::native == std::endian::little, "heads are read little-endian");
 
+// The first four bytes of a blank-led fragment (never 0: the first is a blank).
 constexpr std::uint32_t headOf(const char* p) {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(p[0])) |
            static_cast<std::uint32_t>(static_cast<unsigned char>(p[1])) << 8 |
@@ -29,88 +31,118 @@ constexpr std::uint32_t headOf(const char* p) {
            static_cast<std::uint32_t>(static_cast<unsigned char>(p[3])) << 24;
 }
 
-struct BlankEntry {
-    std::uint32_t head = 0;  // the first four bytes, blank included
-    std::uint8_t row = 0;
+constexpr int kSlotBits = 9;
+constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+
+// The fragments that share one head, in table order.
+struct Slot {
+    std::uint32_t head = 0;
+    std::uint8_t first = 0;  // into KeywordIndex::rows
+    std::uint8_t count = 0;
 };
 
-constexpr std::uint8_t kNoRow = 255;
-
-// Where the fragments can start: single characters by their byte, blank-led fragments in
-// buckets by the character after the blank, each bucket in table order.
+// Where the fragments can start. A one-character fragment sets a bit for its character,
+// the bits in table order; a blank-led one is found by its head, each head in a slot of
+// its own.
 struct KeywordIndex {
-    std::array<std::uint8_t, 256> singleRow{};
-    std::array<std::uint8_t, 257> bucketStart{};
-    std::array<BlankEntry, kKeywordEndRow> entries{};
+    std::uint32_t multiplier = 0;
+    std::array<std::uint64_t, 256> singleBit{};
+    std::array<std::uint8_t, 64> rowOfBit{};
+    std::array<Slot, kSlots> slots{};
+    std::array<std::uint8_t, kKeywordEndRow> rows{};
 };
+
+constexpr std::size_t slotOf(std::uint32_t head, std::uint32_t multiplier) {
+    return (head * multiplier) >> (32 - kSlotBits);
+}
+
+// A multiplier that gives every distinct head its own slot.
+constexpr std::uint32_t findMultiplier() {
+    for (std::uint32_t m = 0x9E3779B1u;; m += 2) {
+        std::array<std::uint32_t, kSlots> taken{};
+        bool clash = false;
+        for (std::size_t row = 0; row < kKeywordEndRow && !clash; ++row) {
+            const std::string_view f = kKeywordTable[row].fragment;
+            if (f.size() == 1) continue;
+            const std::uint32_t head = headOf(f.data());
+            auto& slot = taken[slotOf(head, m)];
+            clash = slot != 0 && slot != head;
+            slot = head;
+        }
+        if (!clash) return m;
+    }
+}
 
 constexpr KeywordIndex buildIndex() {
     KeywordIndex index;
-    for (auto& r : index.singleRow) r = kNoRow;
-    std::array<std::size_t, 256> count{};
+    index.multiplier = findMultiplier();
+    std::size_t bits = 0;
     for (std::size_t row = 0; row < kKeywordEndRow; ++row) {
         const std::string_view f = kKeywordTable[row].fragment;
         if (f.size() == 1) {
-            auto& single = index.singleRow[static_cast<unsigned char>(f[0])];
-            if (single == kNoRow) single = static_cast<std::uint8_t>(row);
+            auto& bit = index.singleBit[static_cast<unsigned char>(f[0])];
+            if (bit != 0) continue;  // an earlier row has the same character
+            if (bits == 64) throw "more than 64 one-character fragments";
+            index.rowOfBit[bits] = static_cast<std::uint8_t>(row);
+            bit = std::uint64_t{1} << bits++;
         } else {
-            ++count[static_cast<unsigned char>(f[1])];
+            const std::uint32_t head = headOf(f.data());
+            Slot& slot = index.slots[slotOf(head, index.multiplier)];
+            slot.head = head;
+            ++slot.count;
         }
     }
-    std::size_t start = 0;
-    for (std::size_t b = 0; b < 256; ++b) {
-        index.bucketStart[b] = static_cast<std::uint8_t>(start);
-        start += count[b];
+    std::size_t next = 0;
+    for (Slot& slot : index.slots) {
+        slot.first = static_cast<std::uint8_t>(next);
+        next += slot.count;
+        slot.count = 0;
     }
-    index.bucketStart[256] = static_cast<std::uint8_t>(start);
-    std::array<std::size_t, 256> filled{};
     for (std::size_t row = 0; row < kKeywordEndRow; ++row) {
         const std::string_view f = kKeywordTable[row].fragment;
         if (f.size() == 1) continue;
-        const auto b = static_cast<unsigned char>(f[1]);
-        index.entries[index.bucketStart[b] + filled[b]++] = {headOf(f.data()),
-                                                             static_cast<std::uint8_t>(row)};
+        Slot& slot = index.slots[slotOf(headOf(f.data()), index.multiplier)];
+        index.rows[slot.first + slot.count++] = static_cast<std::uint8_t>(row);
     }
     return index;
 }
 
 constexpr KeywordIndex kIndex = buildIndex();
 
-std::uint32_t loadHead(const char* p) {
+// The first blank-led row below `best` that matches at `at` (a blank with at least three
+// characters after it), or `best`.
+std::size_t blankLedRowAt(const char* at, std::size_t left, std::size_t best) {
     std::uint32_t head;
-    std::memcpy(&head, p, sizeof head);
-    return head;
+    std::memcpy(&head, at, sizeof head);
+    const Slot& slot = kIndex.slots[slotOf(head, kIndex.multiplier)];
+    if (slot.head != head) return best;
+    for (std::size_t e = slot.first; e < slot.first + slot.count; ++e) {
+        const std::size_t row = kIndex.rows[e];
+        if (row >= best) break;
+        const std::string_view f = kKeywordTable[row].fragment;
+        if (f.size() <= left && std::memcmp(at + 4, f.data() + 4, f.size() - 4) == 0) return row;
+    }
+    return best;
 }
-static_assert(std::endian::native == std::endian::little, "headOf assumes little endian");
 
 }  // namespace
 
 std::size_t findKeywordRow(std::string_view text) {
-    std::size_t best = kKeywordEndRow;
     const char* const data = text.data();
     const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size; ++i) {
-        const auto c = static_cast<unsigned char>(data[i]);
-        if (c != ' ') {
-            const std::uint8_t single = kIndex.singleRow[c];
-            if (single < best) best = single;
-            continue;
-        }
-        if (size - i < 4) continue;
-        const auto next = static_cast<unsigned char>(data[i + 1]);
-        const std::uint32_t head = loadHead(data + i);
-        // A bucket is in table order: the first fragment found here is this place's best.
-        for (std::size_t e = kIndex.bucketStart[next]; e < kIndex.bucketStart[next + 1]; ++e) {
-            const BlankEntry& entry = kIndex.entries[e];
-            if (entry.row >= best) break;
-            if (entry.head != head) continue;
-            const std::string_view f = kKeywordTable[entry.row].fragment;
-            if (f.size() <= size - i &&
-                std::memcmp(data + i + 4, f.data() + 4, f.size() - 4) == 0) {
-                best = entry.row;
-                break;
-            }
-        }
+    std::uint64_t singles = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        singles |= kIndex.singleBit[static_cast<unsigned char>(data[i])];
+    std::size_t best = singles != 0
+                           ? kIndex.rowOfBit[static_cast<std::size_t>(std::countr_zero(singles))]
+                           : kKeywordEndRow;
+    // A blank-led fragment has at least four characters: its blank stands 4 or more from
+    // the end.
+    for (std::size_t at = 0; size >= 4 && at <= size - 4; ++at) {
+        const void* blank = std::memchr(data + at, ' ', size - 3 - at);
+        if (blank == nullptr) break;
+        at = static_cast<std::size_t>(static_cast<const char*>(blank) - data);
+        best = blankLedRowAt(data + at, size - at, best);
     }
     return best;
 }

@@ -69,7 +69,10 @@ void replyPossessive(engine::Session& session) {
     st.variantNumber = session.random.below(11);
     if (quotedBefore) st.variantNumber = session.random.below(7) + 4;
     engine::avoidRepeat(session);
-    if (!quotedBefore) st.wordMemory += " " + phrase;
+    if (!quotedBefore) {
+        st.wordMemory += ' ';
+        st.wordMemory += phrase;
+    }
     replyFromTable(session, kPossessiveReplies, {phrase});
 }
 

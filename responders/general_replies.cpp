@@ -62,7 +62,9 @@ void replyAcknowledge(engine::Session& session) {
 
 void replyArticleWord(engine::Session& session) {
     auto& st = session.state;
-    const std::string s = " " + session.upper(st.message) + " ";
+    std::string s(1, ' ');
+    s += session.upper(st.message);
+    s += ' ';
     const std::size_t length = s.size();
     // Positions from 0: the fragment's blank at p, the article from p + 1. The phrase
     // ends at the first blank from 4 places after p, or 8 when more than 10 remain.
@@ -77,7 +79,10 @@ void replyArticleWord(engine::Session& session) {
     st.variantNumber = session.random.below(16);
     if (quotedBefore) st.variantNumber = session.random.below(6) + 4;
     engine::avoidRepeat(session);
-    if (!quotedBefore) st.wordMemory += " " + shortPhrase;
+    if (!quotedBefore) {
+        st.wordMemory += ' ';
+        st.wordMemory += shortPhrase;
+    }
     replyFromTable(session, kArticleWordReplies, {shortPhrase, fullPhrase});
 }
 

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+
+#include "engine/keyword_table.h"
+#include "support/test_session.h"
+
+namespace dumo::engine {
+
+namespace {
+// The scan as the table reads: row after row, a plain substring search each.
+std::size_t naiveKeywordRow(std::string_view text) {
+    std::size_t row = 0;
+    for (; row < kKeywordTable.size(); ++row) {
+        const KeywordRow& r = kKeywordTable[row];
+        if (r.fragment == "0" && r.topic == 0) break;
+        if (text.find(r.fragment) != std::string_view::npos) break;
+    }
+    return row;
+}
+
+// Messages as the scan receives them (a blank, then upper case) made of the table's own
+// words, near misses, digits, accented bytes and stray characters.
+std::string randomMessage(std::mt19937& gen) {
+    std::uniform_int_distribution<std::size_t> rowOf(0, kKeywordEndRow - 1);
+    std::uniform_int_distribution<int> kindOf(0, 9), small(0, 5), letter('A', 'Z');
+    constexpr std::string_view kOdd = "0123456789\x85\x8A\x82\x8D\x95\x97\xB7\xD4\xDE!?.,'@";
+    std::uniform_int_distribution<std::size_t> oddOf(0, kOdd.size() - 1);
+    std::string m = " ";
+    const int words = small(gen) + small(gen);
+    for (int w = 0; w < words; ++w) {
+        const std::string_view f = kKeywordTable[rowOf(gen)].fragment;
+        const std::string_view core = f.substr(f.front() == ' ' ? 1 : 0);
+        switch (kindOf(gen)) {
+            case 0:
+            case 1:
+            case 2:
+                m += core;  // whole, perhaps without its final blank
+                for (int i = small(gen) / 2; i > 0; --i) m += static_cast<char>(letter(gen));
+                break;
+            case 3:
+                m += core.substr(0, core.size() > 2 ? core.size() - 1 : core.size());  // near miss
+                break;
+            case 4:
+                m += static_cast<char>(letter(gen));
+                m += core;  // not at the start of a word
+                break;
+            case 5:
+                m += kOdd[oddOf(gen)];
+                break;
+            default:
+                for (int i = small(gen) + 1; i > 0; --i) m += static_cast<char>(letter(gen));
+        }
+        if (kindOf(gen) < 8) m += ' ';
+        if (kindOf(gen) == 0) m += ' ';
+    }
+    if (!m.empty() && m.back() == ' ' && kindOf(gen) < 7) m.pop_back();
+    return m;
+}
+}  // namespace
+
+TEST(KeywordScan, OnePassFindsTheSameRowAsTheRowByRowScan) {
+    std::mt19937 gen(1997);
+    int matched = 0;
+    std::set<std::size_t> rowsFound;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string m = randomMessage(gen);
+        const std::size_t expected = naiveKeywordRow(m);
+        ASSERT_EQ(findKeywordRow(m), expected) << '"' << m << '"';
+        if (expected != kKeywordEndRow) ++matched;
+        rowsFound.insert(expected);
+    }
+    // The set must exercise both outcomes well.
+    EXPECT_GT(matched, 4000);
+    EXPECT_LT(matched, 18000);
+    EXPECT_GT(rowsFound.size(), 90u);
+}
+
+// A fragment alone is found at its row or at an earlier one that it holds (" MOTORIN"
+// holds " MOTOR").
+TEST(KeywordScan, EveryFragmentAloneIsFoundAtItsRowOrEarlier) {
+    for (std::size_t row = 0; row < kKeywordEndRow; ++row) {
+        const std::string m = std::string(kKeywordTable[row].fragment) + " ";
+        EXPECT_EQ(findKeywordRow(m), naiveKeywordRow(m)) << m;
+        EXPECT_LE(findKeywordRow(m), row) << m;
+    }
+    EXPECT_EQ(findKeywordRow(""), kKeywordEndRow);
+    EXPECT_EQ(findKeywordRow(" "), kKeywordEndRow);
+}
+
+struct ScanCase {
+    std::string scanned;  // a blank and the upper-case message
+    std::string fragment;
+    int topic;  // topicCode after the scan, which starts at 30
+};
+
+class FirstRowWins : public ::testing::TestWithParam<ScanCase> {};
+
+TEST_P(FirstRowWins, InTableOrderNotMessageOrder) {
+    const ScanCase& c = GetParam();
+    dumo::testing::TestSession t;
+    t.state().message = c.scanned;
+    scanKeywords(t.session);
+    EXPECT_EQ(t.state().matchedFragment, c.fragment);
+    EXPECT_EQ(t.state().topicCode, c.topic);
+    EXPECT_EQ(t.state().message, c.scanned);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstRowWins,
+    ::testing::Values(
+        ScanCase{" IL MIO CANE", " MIO ", 4}, ScanCase{" LA MIA CASA \x8A GRANDE", " CASA ", 7},
+        ScanCase{" GIOCO CON IL GATTO", " GATT", 6}, ScanCase{" UN PUGNO", " UN PUGNO", 17},
+        ScanCase{" UN GELATO BUONO", " UN ", 14},
+        ScanCase{" IL MIO COMPAGNO", " COMPAGN", 8},  // row 22, never row 29
+        ScanCase{" IL MOTORINO", " MOTOR", 15},
+        ScanCase{" VADO A SCUOLA", "0", 30},  // no final blank to match
+        ScanCase{" VADO A SCUOLA OGGI", " SCUOLA ", 8}, ScanCase{" MAMMIFERO", " MAMM", 3},
+        ScanCase{" CONTENTO", " CONT", 18}, ScanCase{" HO 10 ANNI", "1", 10},
+        ScanCase{" HO 20 ANNI", "0", 10},  // row 105 comes before "2"
+        ScanCase{" HO 4 ANNI", "0", 30}, ScanCase{" CIAO DUMO", "0", 30},
+        ScanCase{" CIAO DUMO 2", "2", 10}, ScanCase{"", "0", 30}));
+
+TEST(KeywordScan, NoMatchKeepsTheTopicAndLeavesTheEndMarker) {
+    dumo::testing::TestSession t;
+    auto& st = t.state();
+    st.topicCode = 1;
+    st.message = " BASTA!";
+    scanKeywords(t.session);
+    EXPECT_EQ(st.topicCode, 1);
+    EXPECT_EQ(st.matchedFragment, "0");
+    EXPECT_EQ(st.keywordTopic, 0);
+    st.message = " HO 20 ANNI";
+    scanKeywords(t.session);
+    EXPECT_EQ(st.matchedFragment, "0");
+    EXPECT_EQ(st.keywordTopic, 10);  // the digit row, not the end marker
+}
+
+}  // namespace dumo::engine
+
+namespace dumo::engine {
+void PrintTo(const ScanCase& c, std::ostream* os) {
+    *os << '"' << c.scanned << '"';
+}
+}  // namespace dumo::engine

@@ -1,0 +1,112 @@
+#include "engine/reply_helpers.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cp437.h"
+#include "responders/reply_test_support.h"
+
+namespace dumo::engine {
+
+using dumo::testing::pick;
+using dumo::testing::ReplySession;
+
+struct EchoCase {
+    std::string message;
+    std::string tail;
+    std::string lastWord;
+    Edition edition = Edition::B;
+};
+
+class Echoes : public ::testing::TestWithParam<EchoCase> {};
+
+TEST_P(Echoes, CutTheEndOfTheMessage) {
+    const EchoCase& c = GetParam();
+    ReplySession t(30, c.message, "", c.edition);
+    takeMessageTail(t.session);
+    takeLastWordUpper(t.session);
+    EXPECT_EQ(t.state().messageTail, c.tail);
+    EXPECT_EQ(t.state().lastWordUpper, c.lastWord);
+    EXPECT_EQ(t.state().message, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Echoes,
+    ::testing::Values(
+        // Words dropped one by one, the remainder capitalised.
+        EchoCase{"ho visto un film molto bello", "Molto bello", "BELLO"},
+        // 14 characters or less: whole and untouched; 7 or less: whole without the blanks.
+        EchoCase{"vado al mare a", "vado al mare a", "MARE A"},
+        EchoCase{"ciao   ", "ciao   ", "CIAO"}, EchoCase{"il mare", "il mare", "IL MARE"},
+        // One long word stays whole.
+        EchoCase{"precipitevolissimevolmente", "precipitevolissimevolmente",
+                 "PRECIPITEVOLISSIMEVOLMENTE"},
+        // A doubled blank: the second pass drops the blank alone.
+        EchoCase{"ab  cdefghijklmnopq", "Cdefghijklmnopq", "CDEFGHIJKLMNOPQ"},
+        EchoCase{"abcdefghijklmnop  ", " ", "ABCDEFGHIJKLMNOP"},
+        // Trailing blanks are dropped before the words are: "bello" stays alone.
+        EchoCase{"molto bello   ", "molto bello   ", "BELLO"},
+        // Upper case by edition: only B knows the accented capitals.
+        EchoCase{std::string("vado nella città"_cp), std::string("Nella città"_cp), "CITT\xB7"},
+        EchoCase{std::string("vado nella città"_cp), std::string("Nella città"_cp),
+                 std::string("CITT\x85"), Edition::A},
+        EchoCase{std::string("è molto bella la mia città"_cp), std::string("La mia città"_cp),
+                 "CITT\xB7"},
+        EchoCase{"", "", ""}));
+
+struct RepeatCase {
+    int draw;
+    int last;
+    double fresh;  // the random value a replacement would take
+    int result;
+};
+
+class AvoidRepeat : public ::testing::TestWithParam<RepeatCase> {};
+
+TEST_P(AvoidRepeat, LowersARepeatAndReplacesNumbersBelowOne) {
+    const RepeatCase& c = GetParam();
+    ReplySession t(6, "");
+    t.draws({c.fresh});
+    t.state().lastVariant[6] = c.last;
+    t.state().lastVariant[7] = 99;
+    t.state().variantNumber = c.draw;
+    avoidRepeat(t.session);
+    EXPECT_EQ(t.state().variantNumber, c.result);
+    EXPECT_EQ(t.state().lastVariant[6], c.result);
+    EXPECT_EQ(t.state().lastVariant[7], 99);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AvoidRepeat,
+                         ::testing::Values(RepeatCase{5, 5, 0.0, 4},         // lowered by one
+                                           RepeatCase{4, 2, 0.0, 4},         // kept
+                                           RepeatCase{1, 1, pick(2, 3), 2},  // 0, then fresh
+                                           RepeatCase{1, 1, pick(1, 3), 1},  // fresh may repeat
+                                           RepeatCase{0, 7, pick(0, 3), 0},  // 0 always replaced
+                                           RepeatCase{0, 7, pick(2, 3), 2},
+                                           RepeatCase{2, 2, 0.0, 1}));
+
+TEST(AvoidRepeat, EachTopicKeepsItsOwnLastVariant) {
+    ReplySession t(30, "");
+    t.draws({0.0});
+    auto& st = t.state();
+    st.variantNumber = 3;
+    avoidRepeat(t.session);
+    st.topicCode = 13;
+    st.variantNumber = 3;
+    avoidRepeat(t.session);
+    EXPECT_EQ(st.variantNumber, 3);
+    st.topicCode = 30;
+    st.variantNumber = 3;
+    avoidRepeat(t.session);
+    EXPECT_EQ(st.variantNumber, 2);
+}
+
+}  // namespace dumo::engine
+
+namespace dumo::engine {
+void PrintTo(const EchoCase& c, std::ostream* os) {
+    *os << '"' << c.message << '"';
+}
+void PrintTo(const RepeatCase& c, std::ostream* os) {
+    *os << c.draw << " after " << c.last;
+}
+}  // namespace dumo::engine
