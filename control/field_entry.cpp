@@ -1,7 +1,6 @@
 #include "control/field_entry.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cfloat>
 #include <cstdlib>
 #include <string>
