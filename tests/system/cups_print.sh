@@ -18,6 +18,7 @@ for dir in /usr/lib/cups/daemon /usr/libexec/cups/daemon; do
     [ -x "$dir/cups-exec" ] && system_daemons=$dir && break
 done
 [ -n "$system_daemons" ] || skip "cups-exec of the system's cups is not to be found"
+command -v convert >/dev/null || { echo "FAIL: convert is missing (scripts/install-deps.sh installs imagemagick)"; exit 1; }
 
 work=$(mktemp -d)
 chmod 755 "$work"
@@ -142,4 +143,27 @@ expect 10 "AMICO - La mamma"
 for n in 12 13 14 15 16 17 18; do expect $n ""; done
 # The same bytes as the transcript file of the same run.
 cmp -s "$printed" "$work/out/transcript.txt" || fail "the printout differs from the transcript file"
-echo "PASS: the transcript went through a private cupsd to its queue's file"
+
+# A queue that refuses jobs (made without -E, it accepts none): the F9 screen says so on
+# the row below the print question, and the questions and the dialogue go on.
+refused="$work/out/refused.txt"
+lpadmin -p dumorefusing -v "dumofile:$refused" -m raw 2>"$work/log/lpadmin.err" ||
+    fail "lpadmin: $(cat "$work/log/lpadmin.err")"
+sed -i 's/^key s$/key s\nshot asked/' "$work/keys"
+printf 'line il cane\n' >>"$work/keys"
+for queue in dumotest dumorefusing; do
+    mkdir -p "$work/shots-$queue"
+    PRINTER=$queue LPDEST=$queue "$program" --headless --keys "$work/keys" --shots "$work/shots-$queue" \
+        --transcript "$work/out/transcript-$queue.txt" --clock "2026-03-02 10:15:30" ||
+        fail "the program ended with status $? printing to $queue"
+done
+[ ! -s "$refused" ] || fail "the refusing queue printed"
+grep -q $'^AMICO - Il cane\r$' "$work/out/transcript-dumorefusing.txt" ||
+    fail "the dialogue did not go on after the refused job"
+# Row 1 is empty, rows 2 to 5 hold the dialogue, 6 is empty, 7 asks: row 8 is the notice.
+lit_in_row_8() { convert "$1" -crop 640x8+0+56 +repage -format '%[fx:maxima>0]' info:; }
+[ "$(lit_in_row_8 "$work/shots-dumorefusing/asked.png")" = 1 ] ||
+    fail "the F9 screen does not report the refused job"
+[ "$(lit_in_row_8 "$work/shots-dumotest/asked.png")" = 0 ] ||
+    fail "the F9 screen reports a problem after a job that was printed"
+echo "PASS: the transcript went through a private cupsd to its queue's file; a refused job is reported"
