@@ -34,7 +34,7 @@ std::string withScreenLineBreaks(std::string_view text) {
     return out;
 }
 
-// Reads the fields of a text one at a time, as the keyboard routine of old read a file.
+// Reads the fields of a text one at a time (the rules are in help_files.h).
 class FieldReader {
   public:
     explicit FieldReader(std::string_view text) : text_(text.substr(0, text.find(kEndOfFile))) {}
@@ -86,6 +86,8 @@ void showNotice(engine::Session& session, std::string_view before, std::string_v
 
 std::string decodeHelpText(std::string_view bytes) {
     if (!isUtf8WithNonAscii(bytes)) return std::string(bytes);
+    // Some editors begin a UTF-8 file with a byte order mark.
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
     std::string text;
     for (std::size_t pos = 0; pos < bytes.size();) {
         const auto byte = platform::toCp437(platform::decodeUtf8(bytes, pos));

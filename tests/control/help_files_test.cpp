@@ -53,6 +53,7 @@ TEST(HelpText, Utf8AndCodePage437BothReadRight) {
     EXPECT_EQ(decodeHelpText("perch\xC3\xA8 cos\xC3\xAC"), "perchè così"_cp);
     EXPECT_EQ(decodeHelpText("perch\x8A cos\x8D"), "perchè così"_cp);
     EXPECT_EQ(decodeHelpText("solo ASCII"), "solo ASCII");
+    EXPECT_EQ(decodeHelpText("\xEF\xBB\xBFperch\xC3\xA8"), "perchè"_cp);
     // Valid UTF-8 with a character that code page 437 lacks: shown as a question mark.
     EXPECT_EQ(decodeHelpText("caf\xC3\xA9 \xE2\x82\xAC"), "café ?"_cp);
 }
