@@ -73,6 +73,7 @@ class WindowHost final : public Host {
     void handle(const SDL_Event& event);
     void render();
     void upload();
+    void createTexture();
     void toggleFullscreen();
 
     WindowOptions options_;
@@ -88,6 +89,8 @@ class WindowHost final : public Host {
     bool pictureStale_ = true;  // the window needs drawing again
     std::deque<Key> keys_;      // typed and not yet read
     Clock::time_point paceUntil_{};
+    bool shown_ = false;        // a frame has been put in the window
+    bool beepWaiting_ = false;  // asked for before the first frame
     bool reportFirstFrame_ = false;
 };
 
@@ -107,13 +110,11 @@ bool WindowHost::create(std::string& error) {
         SDL_SetWindowMinimumSize(window_.get(), fourThirdsWidth(kScreenHeight / 2),
                                  kScreenHeight / 2);
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-        if (!renderer_)
+        if (!renderer_) {  // a driver named in the environment that cannot draw here
             renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        }
     }
-    if (renderer_) {
-        texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
-                                         SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
-    }
+    if (renderer_) createTexture();
     if (!texture_) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
@@ -180,8 +181,15 @@ void WindowHost::pace(double cost) {
     while (Clock::now() < paceUntil_) waitForEvent(paceUntil_);
 }
 
+// The sound device opens at the first beep, which can take a good tenth of a second when
+// there is none; a beep asked for before anything is shown sounds right after the first
+// frame, so the window never waits for the sound.
 void WindowHost::beep() {
-    beeper_.beep();
+    if (shown_) {
+        beeper_.beep();
+    } else {
+        beepWaiting_ = true;
+    }
 }
 
 PrintResult WindowHost::print(const std::string& utf8Text) {
@@ -237,9 +245,7 @@ void WindowHost::handle(const SDL_Event& event) {
             }
             break;
         case SDL_RENDER_DEVICE_RESET:  // textures are lost with the device
-            texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
-                                             SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                                             kScreenHeight));
+            createTexture();
             [[fallthrough]];
         case SDL_RENDER_TARGETS_RESET:
             textureStale_ = pictureStale_ = true;
@@ -276,12 +282,17 @@ void WindowHost::render() {
     SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
     SDL_RenderPresent(renderer_.get());
     pictureStale_ = false;
+    shown_ = true;
     if (reportFirstFrame_) {
         reportFirstFrame_ = false;
         const std::chrono::duration<double> since =
             std::chrono::system_clock::now().time_since_epoch();
         std::fprintf(stderr, "dumopd: first frame presented at %.3f s since the epoch\n",
                      since.count());
+    }
+    if (beepWaiting_) {
+        beepWaiting_ = false;
+        beeper_.beep();
     }
 }
 
@@ -296,6 +307,11 @@ void WindowHost::upload() {
     }
     SDL_UnlockTexture(texture_.get());
     textureStale_ = false;
+}
+
+void WindowHost::createTexture() {
+    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
+                                     SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
 }
 
 void WindowHost::toggleFullscreen() {
@@ -343,6 +359,11 @@ bool startVideo(std::string& error) {
 std::unique_ptr<Host> openWindowHost(const WindowOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // sharp pixels
+    // The picture is small and changes seldom: scaling it on the CPU into the window's
+    // own framebuffer starts quicker and loads no GPU driver (about 20 MB resident instead
+    // of over 100). SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still choose others.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!startVideo(error)) return nullptr;
     auto host = std::make_unique<WindowHost>(options);
     if (!host->create(error)) return nullptr;

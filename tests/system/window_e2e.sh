@@ -1,0 +1,161 @@
+#!/usr/bin/env bash
+# The real program in a window under Xvfb, typed at with xdotool: the input area of the
+# window's picture, scaled back to 640x200, must hold exactly the pixels of the headless
+# run's screenshot after the same keys, and the typed text must stand there.
+# Usage: window_e2e.sh PATH-OF-dumopd-b
+set -euo pipefail
+
+# ---------------------------------------------------------------------------------------
+# The keys, in key-file syntax. LEAD_IN leads from the start to the first line the program
+# reads: a key for the title, then "g" at the opening's first pause, which skips the rest
+# of the opening. TYPED is then typed into that line (without Enter).
+LEAD_IN=("key x" "key g")
+TYPED="Perché no, Dumo?"
+# ---------------------------------------------------------------------------------------
+
+program=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
+
+if ! command -v Xvfb >/dev/null; then
+    echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs it)"
+    exit 0
+fi
+for tool in xdotool import convert compare identify; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb=""
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    mkdir -p "${TMPDIR:-/tmp}/window_e2e" && cp "$work"/*.png "${TMPDIR:-/tmp}/window_e2e/" 2>/dev/null
+    echo "pictures kept in ${TMPDIR:-/tmp}/window_e2e"
+    exit 1
+}
+
+# SDL and the X libraries keep a little memory to the end on purpose.
+export LSAN_OPTIONS="suppressions=$here/window_lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+# --- The headless run: the picture to match, and the same screen before typing. --------
+keyfile() {  # keyfile NAME [TEXT]: the lead-in, TEXT typed, then a shot called NAME
+    printf '%s\n' "${LEAD_IN[@]}"
+    [ $# -gt 1 ] && printf 'type %s\n' "$2"
+    printf 'shot %s\n' "$1"
+}
+keyfile before >"$work/before.keys"
+keyfile typed "$TYPED" >"$work/typed.keys"
+for name in before typed; do
+    "$program" --headless --keys "$work/$name.keys" --shots "$work" ||
+        fail "the headless run of $name.keys failed"
+done
+
+# The input area: text rows 22 and 23.
+area() { convert "$1" -crop 640x16+0+168 +repage "$2"; }
+differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+area "$work/before.png" "$work/before-area.png"
+area "$work/typed.png" "$work/typed-area.png"
+[ "$(differing "$work/before-area.png" "$work/typed-area.png")" != 0 ] ||
+    fail "the headless run shows no typed text in the input area"
+
+# --- The window. ------------------------------------------------------------------------
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
+xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(cat "$work/display")"
+
+"$program" --speed 0 2>"$work/stderr.txt" &
+app=$!
+window=$(timeout 30 xdotool search --sync --name '^D\.U\.M\.O\.$' | head -1) ||
+    fail "no window appeared: $(cat "$work/stderr.txt")"
+xdotool windowfocus --sync "$window"
+
+# The picture in the window, cropped the way the program places it and scaled back.
+shoot() {
+    import -window "$window" "$work/window-raw.png"
+    local width height scale w=0 h=0
+    read -r width height < <(identify -format '%w %h\n' "$work/window-raw.png")
+    for ((scale = height / 200; scale >= 1; scale--)); do
+        h=$((scale * 200)) w=$(((4 * scale * 200 + 1) / 3))
+        ((w <= width)) && break
+    done
+    convert "$work/window-raw.png" -crop "${w}x${h}+$(((width - w) / 2))+$(((height - h) / 2))" \
+        +repage -filter point -resize '640x200!' "$1"
+}
+# Waits until the picture stays the same for a moment: the program waits for a key.
+settle() {
+    shoot "$work/settled.png"
+    for _ in $(seq 100); do
+        sleep 0.2
+        shoot "$work/now.png"
+        [ "$(differing "$work/settled.png" "$work/now.png")" = 0 ] && return 0
+        mv "$work/now.png" "$work/settled.png"
+    done
+    fail "the window never settled"
+}
+# Waits until the picture differs from the settled one: the key was taken.
+changed() {
+    for _ in $(seq 100); do
+        shoot "$work/now.png"
+        [ "$(differing "$work/settled.png" "$work/now.png")" != 0 ] && return 0
+        sleep 0.2
+    done
+    fail "the window did not answer $1"
+}
+press() {  # press KEY-FILE-COMMAND
+    local command=${1%% *} argument=${1#* }
+    case "$command" in
+        type) xdotool type --delay 20 -- "$argument" ;;
+        line) xdotool type --delay 20 -- "$argument" && xdotool key Return ;;
+        key)
+            case "$argument" in
+                Enter) xdotool key Return ;;
+                Esc) xdotool key Escape ;;
+                Backspace) xdotool key BackSpace ;;
+                Delete | Left | Right | Home | End | F[0-9] | F10) xdotool key "$argument" ;;
+                *) xdotool type -- "$argument" ;;
+            esac
+            ;;
+        *) fail "the window cannot be sent \"$1\"" ;;
+    esac
+}
+
+for step in "${LEAD_IN[@]}"; do
+    settle
+    press "$step"
+    changed "$step"
+done
+settle
+press "type $TYPED"
+matched=""
+for _ in $(seq 100); do
+    shoot "$work/window.png"
+    area "$work/window.png" "$work/window-area.png"
+    if [ "$(differing "$work/window-area.png" "$work/typed-area.png")" = 0 ]; then
+        matched=yes
+        break
+    fi
+    sleep 0.2
+done
+[ -n "$matched" ] || fail "the input area of the window differs from the headless screenshot" \
+    "in $(differing "$work/window-area.png" "$work/typed-area.png") pixels"
+echo "the input area matches the headless screenshot pixel for pixel;" \
+    "the whole screen differs in $(differing "$work/window.png" "$work/typed.png") pixels"
+
+# Asked to quit (SIGTERM arrives as the same quit event a window close sends), the program
+# ends at once with status 0.
+kill -TERM "$app"
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" = 0 ] || fail "the program ended with status $status: $(cat "$work/stderr.txt")"
+echo "PASS"
