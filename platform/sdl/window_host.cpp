@@ -110,8 +110,10 @@ bool WindowHost::create(std::string& error) {
         SDL_SetWindowMinimumSize(window_.get(), fourThirdsWidth(kScreenHeight / 2),
                                  kScreenHeight / 2);
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-        if (!renderer_) {  // a driver named in the environment that cannot draw here
-            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!renderer_) {  // no framebuffer of its own (Wayland, KMSDRM): whatever SDL has
+            SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+            SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+            renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
         }
     }
     if (renderer_) createTexture();
