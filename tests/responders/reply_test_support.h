@@ -1,6 +1,10 @@
-// Shared by the responder tests: a session in a chosen state and draws that pick a row.
+// Shared by the responder tests: a session in a chosen state, draws that pick a row, and
+// a table-driven case for responders whose whole reply follows from their draws.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,5 +32,36 @@ struct ReplySession : TestSession {
         return *this;
     }
 };
+
+using Responder = void (*)(engine::Session&);
+
+struct ReplyCase {
+    const char* what;
+    Responder responder;
+    int topic;
+    std::string message;
+    std::string fragment;
+    std::vector<double> draws;
+    std::string reply;
+    int face = -1;  // -1: not looked at
+    std::string userName = "AMICO";
+    engine::Edition edition = engine::Edition::B;
+};
+
+inline void PrintTo(const ReplyCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+// Runs the case's responder on its state and draws; the reply and face must be the case's.
+inline void expectReply(const ReplyCase& c) {
+    ReplySession t(c.topic, c.message, c.fragment, c.edition);
+    t.draws(c.draws);
+    t.state().userName = c.userName;
+    c.responder(t.session);
+    EXPECT_EQ(t.state().reply, c.reply);
+    if (c.face >= 0) {
+        EXPECT_EQ(t.state().faceExpression, c.face);
+    }
+}
 
 }  // namespace dumo::testing
