@@ -8,9 +8,6 @@
 namespace dumo::responders {
 
 namespace {
-// A yes or a no, in any piece: a short message found in here is answered as one.
-constexpr std::string_view kYesNoPieces = "sisìnoNOSISI'"_cp;
-
 // Capital letters A-Z and "[", about one in five after a blank.
 void addMadeUpLetters(engine::Session& session, int count) {
     auto& reply = session.state.reply;

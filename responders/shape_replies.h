@@ -18,6 +18,9 @@ void replyLong(engine::Session& session);
 // Topic 11: the message typed twice in a row.
 void replyRepetition(engine::Session& session);
 
+// A yes or a no, in any piece: a short message found in here is answered as one.
+inline constexpr std::string_view kYesNoPieces = "sisìnoNOSISI'"_cp;
+
 // By variant 0..15 (the last row serves 13..15). Rows 10 to 13 are followed by made-up
 // letters; Reply in row 12 is the previous turn's reply.
 inline constexpr std::array<Row, 14> kNotUnderstoodReplies = {{

@@ -1,0 +1,273 @@
+// A dialogue of varied lines through the whole program: every reply of the trace comes
+// from the responder of its topic, built from one of that responder's rows.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "responders/answers.h"
+#include "responders/general_replies.h"
+#include "responders/numbers_and_verbs.h"
+#include "responders/questions.h"
+#include "responders/reply_test_support.h"
+#include "responders/shape_replies.h"
+#include "responders/strong_language.h"
+#include "responders/topic_replies.h"
+#include "support/scenario.h"
+
+namespace dumo::testing {
+namespace {
+
+using namespace responders;
+using Table = std::span<const Row>;
+
+// A trace field back in the program's own bytes.
+std::string programText(const std::string& field) {
+    std::string raw;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '\\' || i + 1 == field.size()) {
+            raw += field[i];
+            continue;
+        }
+        const char c = field[++i];
+        raw += c == 'r' ? '\r' : c == 'n' ? '\n' : c == 't' ? '\t' : c;
+    }
+    return platform::utf8ToCp437(raw).value_or("?");
+}
+
+// What a responder saw: the trace row's message and fragment, and the reply before.
+struct Seen {
+    int topic;
+    std::string message;
+    std::string fragment;
+    std::string previousReply;
+};
+
+struct Candidates {
+    const Seen& seen;
+    std::set<std::string> replies;
+    std::vector<std::string> madeUpPrefixes;  // followed by made-up letters
+
+    std::unique_ptr<ReplySession> session() const {
+        auto t = std::make_unique<ReplySession>(seen.topic, seen.message, seen.fragment);
+        t->state().reply = seen.previousReply;
+        return t;
+    }
+    void add(std::string reply) {
+        replies.insert(engine::capitaliseFirst(engine::Edition::B, reply));
+    }
+    void table(Table rows, Phrases phrases = {}) {
+        auto t = session();
+        for (const Row& row : rows) add(buildReply(t->session, row, phrases));
+    }
+    void composed(Table first, Table second) {
+        auto t = session();
+        for (const Row& a : first) {
+            t->state().reply = buildReply(t->session, a);
+            for (const Row& b : second) add(buildReply(t->session, b));
+        }
+    }
+    // Every row a responder with one deciding draw of 0..n-1 can build.
+    void drawn(void (*responder)(engine::Session&), int n) {
+        for (int v = 0; v < n; ++v) {
+            auto t = session();
+            t->draws({pick(v, n)});
+            responder(t->session);
+            add(t->state().reply);
+        }
+    }
+    // The hand-back reads the question as typed from the reply.
+    void handBack() {
+        auto t = session();
+        t->state().reply = seen.message;
+        for (const Row& row : kHandBackReplies) add(buildReply(t->session, row));
+    }
+    void notUnderstood() {
+        auto t = session();
+        for (std::size_t v = 0; v < kNotUnderstoodReplies.size(); ++v) {
+            const std::string text = buildReply(t->session, kNotUnderstoodReplies[v]);
+            if (v >= 10) {
+                madeUpPrefixes.push_back(engine::capitaliseFirst(engine::Edition::B, text));
+            } else {
+                add(text);
+            }
+        }
+    }
+    void general() {
+        if (seen.message.size() > 70) composed(kLongFirstPieces, kLongSecondPieces);
+        if (seen.message.size() < 10) {
+            if (kYesNoPieces.find(seen.message) != std::string::npos) {
+                table(kYesReplies);
+                table(kNoReplies);
+            } else {
+                table(kShortReplies);
+            }
+        }
+        notUnderstood();
+        composed(kAcknowledgeFirstPieces, kAcknowledgeSecondPieces);
+        composed(kCompositeFirstPieces, kCompositeSecondPieces);
+        auto t = session();
+        add(buildReply(t->session, kCompositeLastChance));
+    }
+
+    bool holds(const std::string& reply) const {
+        if (replies.count(reply) != 0) return true;
+        for (const std::string& prefix : madeUpPrefixes) {
+            if (reply.rfind(prefix, 0) != 0) continue;
+            const std::string rest = reply.substr(prefix.size());
+            bool madeUp = true;
+            for (const char c : rest) madeUp = madeUp && (c == ' ' || (c >= 'A' && c <= '['));
+            if (madeUp) return true;
+        }
+        return false;
+    }
+};
+
+Candidates candidatesFor(const Seen& seen) {
+    Candidates c{seen, {}, {}};
+    const std::string upper = engine::toUpper(engine::Edition::B, seen.message);
+    switch (seen.topic) {
+        case 0:
+            c.table(kFinalAnswers);
+            c.handBack();
+            for (const FamiliarQuestion& f : kFamiliarQuestions) c.add(std::string(f.answer));
+            break;
+        case 1:
+            c.table(kExclamationReplies);
+            break;
+        case 2:
+            c.notUnderstood();
+            break;
+        case 3:
+            c.table(kParentsReplies);
+            break;
+        case 4:
+            c.drawn(replyPossessive, 11);
+            break;
+        case 5:
+            c.table(kRelativesReplies);
+            break;
+        case 6:
+            c.table(kAnimalsReplies);
+            break;
+        case 7:
+            c.table(kHomeReplies);
+            break;
+        case 8:
+            c.table(kSchoolReplies);
+            break;
+        case 9:
+            c.table(kSwearWordReplies);
+            break;
+        case 10: {
+            const auto digit = seen.message.find_first_of("0123456789");
+            const bool endMarker = seen.fragment == "0";
+            c.table(kNumbersReplies, {endMarker ? seen.message.substr(digit, 1) : seen.fragment});
+            break;
+        }
+        case 11:
+            c.table(kRepetitionReplies);
+            break;
+        case 12:
+            c.table(kFriendsReplies);
+            break;
+        case 13:
+            c.table(kAboutMeReplies);
+            c.general();
+            break;
+        case 14:
+            c.drawn(replyArticleWord, 16);
+            break;
+        case 15:
+            c.table(kMachinesReplies);
+            break;
+        case 16:
+            // "Si", "SI" and the accented "sì" in either case are yes; anything else no.
+            if (upper == "SI" || upper == engine::toUpper(engine::Edition::B, "sì"_cp)) {
+                c.table(kYesReplies);
+            } else {
+                c.table(kNoReplies);
+            }
+            break;
+        case 17:
+            c.table(kViolenceReplies);
+            break;
+        case 18: {
+            const std::string verb = engine::toUpper(engine::Edition::B, seen.fragment) + "ARE ";
+            c.table(kVerbReplies, {verb});
+            break;
+        }
+        default:
+            c.general();
+    }
+    return c;
+}
+
+TEST(RepliesScenario, EveryReplyComesFromTheResponderOfItsTopic) {
+    struct Line {
+        std::string keys;
+        int topic;
+    };
+    const std::vector<Line> lines = {
+        {"line il mio gatto dorme sul letto", 6},
+        {"line la mamma cucina bene", 3},
+        {"line qwerty", 2},
+        {"line mio cugino Piero abita a Roma", 5},
+        {"line vado a scuola domani mattina", 8},
+        {"line sì", 16},
+        {"line Ho 4 anni", 10},
+        {"line Hai fame?", 0},
+        {"line basta!", 1},
+        {"line sei uno stupido", 9},
+        {"line ti odio tanto", 17},
+        {"line il motorino e' rotto", 15},
+        {"line gioco con la palla", 18},
+        {"line il mio amico Marco", 12},
+        {"line la mia bici e' rossa", 4},
+        {"line un gelato buono", 14},
+        {"line tu sei bravo", 13},
+        {"line la mia casa e' grande", 7},
+        {"line niente di speciale oggi", 30},
+        {"line Niente di speciale oggi", 11},
+        {"line ok", 30},
+        {"line stamattina sono andato ai giardini pubblici vicino alla fontana grande e poi "
+         "sono tornato",
+         30},
+        {"line Dove vai?\nkey n", 0},
+        {"line ho 12 anni", 10},
+    };
+    std::string keys = kThroughOpening;
+    for (const Line& l : lines) keys += l.keys + "\n";
+    const ScenarioResult r = runScenario("replies", keys);
+    EXPECT_EQ(r.status, 0);
+
+    const auto rows = traceRows(r.trace);
+    ASSERT_EQ(rows.size(), lines.size());
+    std::string previousReply;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        ASSERT_EQ(row.size(), 7u);
+        EXPECT_EQ(std::stoi(row[1]), lines[i].topic) << lines[i].keys;
+        EXPECT_EQ(row[1], row[2]) << "no streak in this dialogue";
+        const Seen seen{std::stoi(row[2]), programText(row[5]), programText(row[3]), previousReply};
+        const std::string reply = programText(row[6]);
+        EXPECT_TRUE(candidatesFor(seen).holds(reply))
+            << lines[i].keys << " -> " << row[6] << " (topic " << row[2] << ")";
+        std::string printed = "DUMO:- ";
+        for (const char c : platform::cp437ToUtf8(reply))
+            printed += c == '\r' ? "\r\n" : std::string(1, c);
+        EXPECT_NE(r.transcript.find(printed), std::string::npos) << row[6];
+        previousReply = reply;
+    }
+    // The accented yes is answered as a yes; a 4 alone is named as itself.
+    EXPECT_EQ(programText(rows[5][5]), "Sì"_cp);
+    EXPECT_EQ(rows[6][3], "0");
+    EXPECT_EQ(rows[22][5], "Dove vai?");
+}
+
+}  // namespace
+}  // namespace dumo::testing
