@@ -13,37 +13,73 @@ constexpr std::array<std::pair<unsigned char, unsigned char>, 30> kAccentedPairs
     {149, 227}, {150, 234}, {151, 235}, {155, 157}, {160, 181}, {161, 214}, {162, 224}, {163, 233},
     {164, 165}, {198, 199}, {208, 209}, {228, 229}, {231, 232}, {236, 237},
 }};
+
+using CaseTable = std::array<unsigned char, 256>;
+
+consteval CaseTable makeTable(bool upper, bool accented) {
+    CaseTable table{};
+    for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c);
+    for (int c = 'a'; c <= 'z'; ++c) {
+        if (upper) {
+            table[c] = static_cast<unsigned char>(c - 'a' + 'A');
+        } else {
+            table[c - 'a' + 'A'] = static_cast<unsigned char>(c);
+        }
+    }
+    if (accented) {
+        for (const auto& [small, capital] : kAccentedPairs) {
+            if (upper) {
+                table[small] = capital;
+            } else {
+                table[capital] = small;
+            }
+        }
+    }
+    return table;
+}
+
+constexpr CaseTable kUpperA = makeTable(true, false);
+constexpr CaseTable kUpperB = makeTable(true, true);
+constexpr CaseTable kLowerA = makeTable(false, false);
+constexpr CaseTable kLowerB = makeTable(false, true);
+
+const CaseTable& upperTable(Edition e) {
+    return e == Edition::B ? kUpperB : kUpperA;
+}
+const CaseTable& lowerTable(Edition e) {
+    return e == Edition::B ? kLowerB : kLowerA;
+}
+
+void convert(const CaseTable& table, std::string& text) {
+    for (char& c : text) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+}
 }  // namespace
 
 unsigned char toUpper(Edition edition, unsigned char c) {
-    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
-    if (edition == Edition::B) {
-        for (const auto& [small, capital] : kAccentedPairs) {
-            if (c == small) return capital;
-        }
-    }
-    return c;
+    return upperTable(edition)[c];
 }
 
 unsigned char toLower(Edition edition, unsigned char c) {
-    if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c - 'A' + 'a');
-    if (edition == Edition::B) {
-        for (const auto& [small, capital] : kAccentedPairs) {
-            if (c == capital) return small;
-        }
-    }
-    return c;
+    return lowerTable(edition)[c];
+}
+
+void toUpperInPlace(Edition edition, std::string& text) {
+    convert(upperTable(edition), text);
+}
+
+void toLowerInPlace(Edition edition, std::string& text) {
+    convert(lowerTable(edition), text);
 }
 
 std::string toUpper(Edition edition, std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(toUpper(edition, static_cast<unsigned char>(c)));
+    toUpperInPlace(edition, out);
     return out;
 }
 
 std::string toLower(Edition edition, std::string_view text) {
     std::string out(text);
-    for (char& c : out) c = static_cast<char>(toLower(edition, static_cast<unsigned char>(c)));
+    toLowerInPlace(edition, out);
     return out;
 }
 

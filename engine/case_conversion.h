@@ -11,6 +11,8 @@ enum class Edition { A, B };
 
 unsigned char toUpper(Edition edition, unsigned char c);
 unsigned char toLower(Edition edition, unsigned char c);
+void toUpperInPlace(Edition edition, std::string& text);
+void toLowerInPlace(Edition edition, std::string& text);
 std::string toUpper(Edition edition, std::string_view text);
 std::string toLower(Edition edition, std::string_view text);
 // The first character in upper case, the rest as it is.

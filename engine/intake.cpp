@@ -1,5 +1,6 @@
 #include "engine/intake.h"
 
+#include <array>
 #include <string_view>
 
 #include "control/quitting.h"
@@ -22,11 +23,21 @@ constexpr int kNumbers = 10;
 constexpr int kRepetition = 11;
 constexpr int kShortAnswer = 16;
 
-bool isShortAnswer(Session& s, std::string_view m) {
-    if (m.size() >= 4) return false;
-    const std::string upper = s.upper(m);
-    if (upper == "SI" || upper == "NO") return true;
-    return m == "sì"_cp || m == "Sì"_cp;
+// Which of the three sets of the character statistics each byte belongs to.
+enum CharacterClass : unsigned char { kOther, kPunctuationClass, kVowelClass, kDigitClass };
+
+consteval std::array<CharacterClass, 256> makeClasses() {
+    std::array<CharacterClass, 256> classes{};
+    for (const char c : kPunctuation) classes[static_cast<unsigned char>(c)] = kPunctuationClass;
+    for (const char c : kVowels) classes[static_cast<unsigned char>(c)] = kVowelClass;
+    for (const char c : kDigits) classes[static_cast<unsigned char>(c)] = kDigitClass;
+    return classes;
+}
+constexpr std::array<CharacterClass, 256> kClasses = makeClasses();
+
+bool isShortAnswer(std::string_view message, std::string_view upper) {
+    if (message.size() >= 4) return false;
+    return upper == "SI" || upper == "NO" || message == "sì"_cp || message == "Sì"_cp;
 }
 }  // namespace
 
@@ -46,42 +57,45 @@ void readUserLine(Session& session) {
 
 void analyseMessage(Session& session) {
     auto& st = session.state;
-    const std::string upper = session.upper(st.message);
+    std::string upper = session.upper(st.message);
     if (upper == "ADDIO" || upper == "CIAO") {
         control::quitDialogue(session);
     } else if (upper == "ARRIVEDERCI") {
         st.message = "finis";
         control::quitDialogue(session);
     }
+    // The quit sequence returns only when the user stays, with message emptied.
     if (st.message.empty()) return;
 
-    if (session.upper(st.message) == st.lastMessage) {
+    if (upper == st.lastMessage) {
         st.topicCode = kRepetition;
         return;
     }
-    st.lastMessage = session.upper(st.message);
+    st.lastMessage = upper;
     if (st.message.back() == '?') {
         st.topicCode = kQuestion;
         return;
     }
     if (st.message.back() == '!') st.topicCode = kExclamation;
-    if (isShortAnswer(session, st.message)) {
+    if (isShortAnswer(st.message, upper)) {
         st.topicCode = kShortAnswer;
         return;
     }
     classifyCharacters(session);
     if (st.topicCode == kRandomTyping) return;
 
-    st.message.insert(0, 1, ' ');
-    st.message = session.upper(st.message);
+    // The scan looks at a blank and the upper-case line; the responders get it in lower case.
+    upper.insert(0, 1, ' ');
+    st.message.swap(upper);
     scanKeywords(session);
-    st.message = session.lower(st.message).substr(1);
+    toLowerInPlace(session.edition, st.message);
+    st.message.erase(0, 1);
 }
 
 void classifyCharacters(Session& session) {
     auto& st = session.state;
     if (st.message.size() < 4) return;
-    st.message = session.upper(st.message);
+    toUpperInPlace(session.edition, st.message);
     const std::string& m = st.message;
 
     const auto q = m.find('Q');
@@ -91,9 +105,10 @@ void classifyCharacters(Session& session) {
     }
     int punctuation = 0, vowels = 0, digits = 0;
     for (const char c : m) {
-        if (kPunctuation.find(c) != std::string_view::npos) ++punctuation;
-        if (kVowels.find(c) != std::string_view::npos) ++vowels;
-        if (kDigits.find(c) != std::string_view::npos) ++digits;
+        const CharacterClass k = kClasses[static_cast<unsigned char>(c)];
+        punctuation += k == kPunctuationClass;
+        vowels += k == kVowelClass;
+        digits += k == kDigitClass;
     }
     const int others = static_cast<int>(m.size()) - punctuation - (vowels + digits);
     if (others == 0 || vowels == 0) {
@@ -110,7 +125,10 @@ void classifyCharacters(Session& session) {
         return;
     }
     for (std::size_t i = 2; i < m.size(); ++i) {
-        if (m[i] == m[i - 1] && m[i] == m[i - 2]) st.topicCode = kRandomTyping;
+        if (m[i] == m[i - 1] && m[i] == m[i - 2]) {
+            st.topicCode = kRandomTyping;
+            return;
+        }
     }
 }
 
