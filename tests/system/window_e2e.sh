@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real program in a window under Xvfb, typed at with xdotool: the input area of the
 # window's picture, scaled back to 640x200, must hold exactly the pixels of the headless
-# run's screenshot after the same keys, and the typed text must stand there.
+# run's screenshot after the same keys, and the typed text must stand there. Then the line
+# is sent and answered, F10 is answered "s" until the program ends (two to six times) with
+# status 0, and a second start is closed with SIGTERM.
 # Usage: window_e2e.sh PATH-OF-dumopd-b
 set -euo pipefail
 
@@ -73,15 +75,18 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 
-"$program" --speed 0 2>"$work/stderr.txt" &
-app=$!
-window=$(timeout 30 xdotool search --sync --name '^D\.U\.M\.O\.$' | head -1) ||
-    fail "no window appeared: $(cat "$work/stderr.txt")"
-xdotool windowfocus --sync "$window"
+start() {
+    "$program" --speed 0 2>"$work/stderr.txt" &
+    app=$!
+    window=$(timeout 30 xdotool search --sync --name '^D\.U\.M\.O\.$' | head -1) ||
+        fail "no window appeared: $(cat "$work/stderr.txt")"
+    xdotool windowfocus --sync "$window"
+}
+start
 
 # The picture in the window, cropped the way the program places it and scaled back.
 shoot() {
-    import -window "$window" "$work/window-raw.png"
+    timeout 20 import -window "$window" "$work/window-raw.png" || fail "the window could not be shot"
     local width height scale w=0 h=0
     read -r width height < <(identify -format '%w %h\n' "$work/window-raw.png")
     for ((scale = height / 200; scale >= 1; scale--)); do
@@ -151,8 +156,39 @@ done
 echo "the input area matches the headless screenshot pixel for pixel;" \
     "the whole screen differs in $(differing "$work/window.png" "$work/typed.png") pixels"
 
-# Asked to quit (SIGTERM arrives as the same quit event a window close sends), the program
-# ends at once with status 0.
+# --- One exchange, then F10 answered "s" until the program ends. -----------------------
+# Enter sends the typed line and the reply is drawn; F10 with an empty line starts the
+# quit confirmation, which ends the program after two to six yeses with status 0.
+settle
+press "key Enter"
+changed "Enter"
+settle
+press "key F10"
+press "key Enter"
+changed "F10"
+yeses=0
+while kill -0 "$app" 2>/dev/null; do
+    ((yeses < 6)) || fail "the program still runs after six yeses to the quit confirmation"
+    settle
+    press "key s"
+    yeses=$((yeses + 1))
+    # The program either ends on this yes or draws the next plea and waits for a key; its
+    # window is looked at again only once it has had time to do either.
+    for _ in $(seq 30); do
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.1
+    done
+done
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" = 0 ] || fail "the program ended with status $status after $yeses yeses: $(cat "$work/stderr.txt")"
+echo "after one exchange the program ended at the ${yeses}th yes to F10's question, with status 0"
+
+# Started again and asked to quit (SIGTERM arrives as the same quit event a window close
+# sends), the program ends at once with status 0.
+start
+settle
 kill -TERM "$app"
 status=0
 wait "$app" || status=$?
