@@ -2,6 +2,8 @@
 // beside the row-by-row substring search it replaced.
 #include <benchmark/benchmark.h>
 
+#include "null_host.h"
+
 #include <string>
 #include <vector>
 
@@ -13,19 +15,7 @@ namespace {
 
 using namespace dumo;
 
-class NullHost : public platform::Host {
-  public:
-    void present(const platform::FrameView&) override {}
-    std::optional<platform::Key> nextKey(std::optional<double>) override { return {}; }
-    std::optional<platform::Key> peekKey(std::optional<double>) override { return {}; }
-    void discardKeys() override {}
-    std::optional<int> takeFunctionKey() override { return {}; }
-    platform::DateTime now() override { return {2026, 3, 2, 10, 15, 30}; }
-    void pace(double) override {}
-    void beep() override {}
-    platform::PrintResult print(const std::string&) override { return {}; }
-    std::optional<platform::TextFile> openTextFile(const std::string&) override { return {}; }
-};
+using bench::NullHost;
 
 // 16 x 20 lines as a child types them (first letter in upper case), 26 to 70 characters.
 const std::vector<std::string>& typedLines() {

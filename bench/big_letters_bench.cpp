@@ -2,6 +2,8 @@
 // the drawing itself costs between two pace() calls.
 #include <benchmark/benchmark.h>
 
+#include "null_host.h"
+
 #include <string>
 
 #include "platform/host.h"
@@ -12,20 +14,7 @@ namespace {
 
 using namespace dumo;
 
-// A host that shows nothing, reads nothing and never waits.
-class NullHost : public platform::Host {
-  public:
-    void present(const platform::FrameView&) override {}
-    std::optional<platform::Key> nextKey(std::optional<double>) override { return {}; }
-    std::optional<platform::Key> peekKey(std::optional<double>) override { return {}; }
-    void discardKeys() override {}
-    std::optional<int> takeFunctionKey() override { return {}; }
-    platform::DateTime now() override { return {}; }
-    void pace(double) override {}
-    void beep() override {}
-    platform::PrintResult print(const std::string&) override { return {}; }
-    std::optional<platform::TextFile> openTextFile(const std::string&) override { return {}; }
-};
+using bench::NullHost;
 
 const std::string kReply = "CIAO AMICO, COME STAI OGGI? IO STO BENE.";  // 40 characters
 

@@ -3,6 +3,8 @@
 // transcript. The big letters that show it are measured in big_letters_bench.
 #include <benchmark/benchmark.h>
 
+#include "null_host.h"
+
 #include <string>
 #include <vector>
 
@@ -15,22 +17,7 @@ namespace {
 
 using namespace dumo;
 
-class NullHost : public platform::Host {
-  public:
-    void present(const platform::FrameView&) override {}
-    std::optional<platform::Key> nextKey(std::optional<double>) override { return {}; }
-    std::optional<platform::Key> peekKey(std::optional<double>) override { return {}; }
-    void discardKeys() override {}
-    std::optional<int> takeFunctionKey() override { return {}; }
-    platform::DateTime now() override { return {2026, 3, 2, 10, 15, seconds_++ % 60}; }
-    void pace(double) override {}
-    void beep() override {}
-    platform::PrintResult print(const std::string&) override { return {}; }
-    std::optional<platform::TextFile> openTextFile(const std::string&) override { return {}; }
-
-  private:
-    int seconds_ = 0;
-};
+using bench::NullHost;
 
 // Lines that reach every responder but the questions that wait for S or N: topics, shapes,
 // random typing, digits, yes and no, and plain lines for the general replies.

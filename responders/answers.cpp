@@ -65,14 +65,7 @@ void replyPossessive(engine::Session& session) {
     auto& st = session.state;
     st.faceExpression = 2;
     const std::string phrase = possessivePhrase(session);
-    const bool quotedBefore = st.wordMemory.find(phrase) != std::string::npos;
-    st.variantNumber = session.random.below(11);
-    if (quotedBefore) st.variantNumber = session.random.below(7) + 4;
-    engine::avoidRepeat(session);
-    if (!quotedBefore) {
-        st.wordMemory += ' ';
-        st.wordMemory += phrase;
-    }
+    drawQuotingVariant(session, phrase, 11, 7);
     replyFromTable(session, kPossessiveReplies, {phrase});
 }
 

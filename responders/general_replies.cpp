@@ -75,14 +75,7 @@ void replyArticleWord(engine::Session& session) {
     const std::string shortPhrase = s.substr(p + 1, blank - p);
     const std::string fullPhrase = s.substr(p + 1, length - 2 - p);
 
-    const bool quotedBefore = st.wordMemory.find(shortPhrase) != std::string::npos;
-    st.variantNumber = session.random.below(16);
-    if (quotedBefore) st.variantNumber = session.random.below(6) + 4;
-    engine::avoidRepeat(session);
-    if (!quotedBefore) {
-        st.wordMemory += ' ';
-        st.wordMemory += shortPhrase;
-    }
+    drawQuotingVariant(session, shortPhrase, 16, 6);
     replyFromTable(session, kArticleWordReplies, {shortPhrase, fullPhrase});
 }
 

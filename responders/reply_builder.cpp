@@ -11,6 +11,19 @@ void drawVariant(engine::Session& session, int spread, int offset) {
     engine::avoidRepeat(session);
 }
 
+void drawQuotingVariant(engine::Session& session, const std::string& phrase, int spread,
+                        int againSpread) {
+    auto& st = session.state;
+    const bool quotedBefore = st.wordMemory.find(phrase) != std::string::npos;
+    st.variantNumber = session.random.below(spread);
+    if (quotedBefore) st.variantNumber = session.random.below(againSpread) + 4;
+    engine::avoidRepeat(session);
+    if (!quotedBefore) {
+        st.wordMemory += ' ';
+        st.wordMemory += phrase;
+    }
+}
+
 std::string buildReply(engine::Session& session, const Row& row, Phrases phrases) {
     auto& st = session.state;
     std::string out;

@@ -59,6 +59,10 @@ struct Phrases {
 
 // variantNumber = integer part of (random x spread) + offset, then the anti-repeat rule.
 void drawVariant(engine::Session& session, int spread, int offset = 0);
+// The draw of a reply that quotes `phrase` back: a phrase already in wordMemory is drawn
+// again from 4 to 3 + `againSpread`; a new one is remembered after the anti-repeat rule.
+void drawQuotingVariant(engine::Session& session, const std::string& phrase, int spread,
+                        int againSpread);
 
 std::string buildReply(engine::Session& session, const Row& row, Phrases phrases = {});
 // Sets reply to the row of `table` that variantNumber selects; the last row serves every

@@ -1,0 +1,26 @@
+// A host that shows nothing, reads nothing and never waits; its clock ticks a second at
+// every reading, so each reply is seeded afresh.
+#pragma once
+
+#include "platform/host.h"
+
+namespace dumo::bench {
+
+class NullHost : public platform::Host {
+  public:
+    void present(const platform::FrameView&) override {}
+    std::optional<platform::Key> nextKey(std::optional<double>) override { return {}; }
+    std::optional<platform::Key> peekKey(std::optional<double>) override { return {}; }
+    void discardKeys() override {}
+    std::optional<int> takeFunctionKey() override { return {}; }
+    platform::DateTime now() override { return {2026, 3, 2, 10, 15, seconds_++ % 60}; }
+    void pace(double) override {}
+    void beep() override {}
+    platform::PrintResult print(const std::string&) override { return {}; }
+    std::optional<platform::TextFile> openTextFile(const std::string&) override { return {}; }
+
+  private:
+    int seconds_ = 0;
+};
+
+}  // namespace dumo::bench
