@@ -40,7 +40,9 @@ TEST(ControlColours, EachYesMovesOnToTheNextScheme) {
     const Colours expected[] = {
         {kBlue, kWhite}, {kWhite, kBlue}, {kWhite, kGreen}, {kWhite, kBlack}, {kBlue, kWhite}};
     for (int n = 0; n < 5; ++n) {
-        EXPECT_EQ(shotColours(r, "s" + std::to_string(n)), expected[n]) << "yes number " << n + 1;
+        std::string name = "s";
+        name += std::to_string(n);
+        EXPECT_EQ(shotColours(r, name), expected[n]) << "yes number " << n + 1;
     }
     // F8 leaves the line to be answered: every line typed with it got a reply.
     EXPECT_EQ(traceRows(r.trace).size(), 5u);
