@@ -51,26 +51,45 @@ std::size_t numberLength(std::string_view text) {
     return end;
 }
 
-// Refuses the entry the way the keyboard routine always has: the notice, then the prompt
-// again below it. The two rows of the input area are reused, so it never leaves them.
-void refuseEntry(engine::Session& session, int column) {
+constexpr int kLastNoticeRow = screen::kTextRows - 1;
+
+void blankRow(screen::Display& display, int row) {
+    blankAt(display, row, screen::kInputFirstColumn,
+            screen::kInputLastColumn - screen::kInputFirstColumn + 1);
+}
+
+// Refuses the entry typed at `row`: the notice on the row below, the prompt again below
+// that, never lower than the last row of the screen.
+void refuseEntry(engine::Session& session, int row, int column) {
     auto& display = session.display;
     const std::string_view notice =
         session.edition == engine::Edition::A ? "Ricominciare da capo"_cp : "Cominciare da capo"_cp;
-    const int width = screen::kInputLastColumn - screen::kInputFirstColumn + 1;
-    blankAt(display, screen::kInputRow, screen::kInputFirstColumn, width);
-    blankAt(display, screen::kInputLastRow, screen::kInputFirstColumn, width);
-    printAt(display, screen::kInputRow, column, notice);
-    display.moveCursor(screen::kInputLastRow, column);
+    const int noticeRow = std::min(row + 1, kLastNoticeRow);
+    blankRow(display, noticeRow);
+    blankRow(display, noticeRow + 1);
+    printAt(display, noticeRow, column, notice);
+    display.moveCursor(noticeRow + 1, column);
 }
 
 template <typename Parse>
 auto enterField(engine::Session& session, std::string_view prompt, Parse parse) {
-    const int column = session.display.cursorColumn();
+    auto& display = session.display;
+    const int column = display.cursorColumn();
     const std::string shown = std::string(prompt) + "? ";
+    bool refused = false;
     for (;;) {
-        if (auto value = parse(engine::readTextLine(session, shown))) return *value;
-        refuseEntry(session, column);
+        const int row = display.cursorRow();
+        if (auto value = parse(engine::readTextLine(session, shown))) {
+            // The notices may have run below the input area: tidy up and mend its frame.
+            if (refused) {
+                for (int r = screen::kInputLastRow + 1; r <= screen::kTextRows; ++r)
+                    blankRow(display, r);
+                screen::drawInputFrame(display);
+            }
+            return *value;
+        }
+        refuseEntry(session, row, column);
+        refused = true;
     }
 }
 

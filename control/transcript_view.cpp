@@ -14,11 +14,6 @@ namespace {
 
 constexpr std::size_t kShortestTranscript = 10;
 
-// An empty line that also scrolls the screen when the cursor stands below the last row.
-void printEmptyLine(screen::Display& display) {
-    display.printLine(" ");
-}
-
 bool askedYes(engine::Session& session) {
     askYesNo(session);
     return session.state.yesNoAnswer == 1;
@@ -35,7 +30,7 @@ void handleF9(engine::Session& session) {
         return;
     }
     display.printLine(st.transcript);
-    printEmptyLine(display);
+    display.printLine({});
     display.printLine("Vuoi stampare tutto il dialogo? (S/N)"_cp);
     if (askedYes(session)) {
         const auto result = session.host.print(
@@ -44,7 +39,7 @@ void handleF9(engine::Session& session) {
     }
 
     display.beep();
-    printEmptyLine(display);
+    display.printLine({});
     display.printLine("Vuoi ricominciare? (S/N)"_cp);
     if (askedYes(session)) restartProgram(session);
 

@@ -19,11 +19,12 @@ struct Cell {
 // following rows of the input area, never over the frame.
 std::vector<Cell> typingCells(int row, int column) {
     std::vector<Cell> cells;
-    for (int r = row; r <= screen::kInputLastRow; ++r) {
+    // A prompt below the input area (a refused entry asked again) types on its own row.
+    for (int r = row; r <= std::max(row, screen::kInputLastRow); ++r) {
         const int first = r == row ? column : screen::kInputFirstColumn;
         for (int c = first; c <= screen::kInputLastColumn; ++c) cells.push_back({r, c});
     }
-    if (cells.empty()) cells.push_back({row, column});  // a prompt that ran past the area
+    if (cells.empty()) cells.push_back({row, column});  // a prompt that ran past the row
     return cells;
 }
 

@@ -10,11 +10,15 @@ void redrawScreen(Display& display, int faceExpression, int& faceScale) {
     display.clearScreen();
     display.drawBox(115, 10, 638, 165);
     display.drawBox(116, 11, 639, 164);
-    display.drawBox(0, 165, 639, 189);
+    drawInputFrame(display);
     display.moveCursor(1, 1);
     display.printLine(kCreditLine);
     faceScale = 9;
     drawFace(display, faceExpression, faceScale);
+}
+
+void drawInputFrame(Display& display) {
+    display.drawBox(0, 165, 639, 189);
 }
 
 void clearSpeechArea(Display& display) {

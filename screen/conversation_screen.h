@@ -18,6 +18,8 @@ inline constexpr int kInputLastColumn = 79;
 
 // Repaints the whole conversation screen; sets faceScale to 9.
 void redrawScreen(Display& display, int faceExpression, int& faceScale);
+// The frame around the rows where the user types.
+void drawInputFrame(Display& display);
 // Blanks the text region of the speech area (rows 3-20, columns 16-79).
 void clearSpeechArea(Display& display);
 

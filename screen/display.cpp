@@ -94,7 +94,15 @@ void Display::putGlyph(int row, int column, unsigned char character) {
     }
 }
 
+void Display::onScreen() {
+    while (cursorRow_ > kTextRows) {
+        scrollUp();
+        --cursorRow_;
+    }
+}
+
 void Display::printLine(std::string_view text) {
+    onScreen();  // even an empty line takes its row
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         if (c == kCarriageReturn) {
@@ -102,10 +110,7 @@ void Display::printLine(std::string_view text) {
             continue;
         }
         if (cursorColumn_ > kTextColumns) newRow();
-        if (cursorRow_ > kTextRows) {
-            scrollUp();
-            cursorRow_ = kTextRows;
-        }
+        onScreen();
         putGlyph(cursorRow_, cursorColumn_, c);
         ++cursorColumn_;
     }

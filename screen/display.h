@@ -67,6 +67,8 @@ class Display {
     void putGlyph(int row, int column, unsigned char character);
     void newRow();
     void scrollUp();
+    // Scrolls until the cursor stands on the screen again.
+    void onScreen();
     void step(double cost);
     std::uint8_t attributeOf(int colour) const;
 

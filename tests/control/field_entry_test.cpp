@@ -35,22 +35,38 @@ TEST(FieldEntry, TextDropsLeadingBlanksAndRefusesAComma) {
     EXPECT_EQ(parseTextField("Anna,"), std::nullopt);
 }
 
-TEST(FieldEntry, RefusedEntryShowsTheNoticeAndThePromptAgainInTheInputArea) {
+TEST(FieldEntry, RefusedEntryShowsTheNoticeBelowAndThePromptBelowThatWithinTheScreen) {
     testing::TestSession t("line abc\nline 1,2\nline 7\n");
     t.display().moveCursor(22, 2);
+    // The first refusal: notice at row 23, prompt at row 24.
     EXPECT_EQ(enterNumberField(t.session, "ETA'"), 7.0f);
     const auto screen = testing::pictureOf(t.display());
-    EXPECT_EQ(testing::textAt(screen, 22, 2, 20), "Cominciare da capo  ");
-    EXPECT_EQ(testing::textAt(screen, 23, 2, 9), "ETA'? 7  ");
-    EXPECT_EQ(testing::textAt(screen, 24, 1, 80), std::string(80, ' '));
+    EXPECT_EQ(testing::textAt(screen, 22, 2, 9), "ETA'? abc");
+    // The second refusal, typed at row 24, has its notice at row 24 and prompt at row 25;
+    // once a number is accepted those rows are blanked and the frame mended.
+    EXPECT_EQ(testing::textAt(screen, 23, 2, 20), "Cominciare da capo  ");
+    for (int x = 0; x < 640; ++x) ASSERT_NE(t.display().readPixel(x, 189), 0) << x;
+    int below = 0;
+    for (int y = 190; y < 200; ++y)
+        for (int x = 0; x < 640; ++x) below += t.display().readPixel(x, y) != 0;
+    EXPECT_EQ(below, 0);
     EXPECT_EQ(t.host.beeps(), 0);
+}
+
+TEST(FieldEntry, RepeatedRefusalsNeverScrollTheScreen) {
+    testing::TestSession t("line a\nline b\nline c\nline 5\n");
+    t.display().moveCursor(1, 1);
+    t.display().printLine("X");
+    t.display().moveCursor(23, 2);
+    EXPECT_EQ(enterNumberField(t.session, "N"), 5.0f);
+    EXPECT_EQ(testing::textAt(testing::pictureOf(t.display()), 1, 1, 1), "X");
 }
 
 TEST(FieldEntry, EditionASaysRicominciare) {
     testing::TestSession t("line Anna,Maria\nline Anna\n", engine::Edition::A);
     t.display().moveCursor(22, 3);
     EXPECT_EQ(enterTextField(t.session, "NOME"), "Anna");
-    EXPECT_EQ(testing::textAt(testing::pictureOf(t.display()), 22, 3, 20), "Ricominciare da capo");
+    EXPECT_EQ(testing::textAt(testing::pictureOf(t.display()), 23, 3, 20), "Ricominciare da capo");
 }
 
 }  // namespace

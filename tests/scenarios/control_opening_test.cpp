@@ -104,24 +104,25 @@ TEST(ControlOpening, UpperCaseGSkipsAtAPauseButNotAtAQuestion) {
 TEST(ControlOpening, AgesAreCheckedAgainstThreeAndNinetyNine) {
     struct Case {
         const char* typed;
-        const char* row22;
+        int row;
+        const char* shown;
     };
     const Case cases[] = {
-        {"2.9", "Mi pare un po' troppo poco..."},
-        {"3", "SE RISPONDI NO (n) TE LO SPIEGO"},
-        {"7.5", "SE RISPONDI NO (n) TE LO SPIEGO"},
-        {"99", "SE RISPONDI NO (n) TE LO SPIEGO"},
-        {"99.5", "Mi pare un po' troppo...      "},
-        {"", "Mi pare un po' troppo poco..."},
-        {"otto", "Cominciare da capo"},
+        {"2.9", 22, "Mi pare un po' troppo poco..."},
+        {"3", 22, "SE RISPONDI NO (n) TE LO SPIEGO"},
+        {"7.5", 22, "SE RISPONDI NO (n) TE LO SPIEGO"},
+        {"99", 22, "SE RISPONDI NO (n) TE LO SPIEGO"},
+        {"99.5", 22, "Mi pare un po' troppo...      "},
+        {"", 22, "Mi pare un po' troppo poco..."},
+        {"otto", 23, "Cominciare da capo"},
     };
     int n = 0;
     for (const Case& c : cases) {
         const ScenarioResult r = runScenario(
             "control_opening_age_" + std::to_string(n++),
             kToAge + "line " + c.typed + "\nshot after\nline 8\nkey s\nkey s\nline il gatto\n");
-        const std::string expected = c.row22;
-        EXPECT_EQ(shotText(r, "after", 22, 2, static_cast<int>(expected.size())), expected)
+        const std::string expected = c.shown;
+        EXPECT_EQ(shotText(r, "after", c.row, 2, static_cast<int>(expected.size())), expected)
             << "age " << c.typed;
         EXPECT_TRUE(dialogueHeard(r, "Mario - Il gatto")) << "age " << c.typed;
     }
@@ -138,7 +139,7 @@ TEST(ControlOpening, NamesOfThirteenCharactersPassAndLongerOnesDoNot) {
         {"Massimilianoo", 22, 34, "E' GIUSTO? (s/n)"},
         {"Massimilianooo", 22, 3, "NON HO CAPITO..."},
         {"Anna Maria", 22, 3, "NON HO CAPITO..."},
-        {"Anna,Maria", 22, 3, "Cominciare da capo"},
+        {"Anna,Maria", 23, 3, "Cominciare da capo"},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -155,7 +156,7 @@ TEST(ControlOpening, NamesOfThirteenCharactersPassAndLongerOnesDoNot) {
 TEST(ControlOpening, RefusedNameIsAskedAgainOnTheRowBelowTheNotice) {
     const ScenarioResult r = runScenario("control_opening_comma",
                                          std::string(kToName) + "line Anna,Maria\nshot after\n");
-    EXPECT_EQ(shotText(r, "after", 23, 3, 37), "SCRIVI IL TUO NOME E PREMI ENTER > ? ");
+    EXPECT_EQ(shotText(r, "after", 24, 3, 37), "SCRIVI IL TUO NOME E PREMI ENTER > ? ");
 }
 
 TEST(ControlOpening, EditionASaysRicominciare) {
@@ -163,7 +164,7 @@ TEST(ControlOpening, EditionASaysRicominciare) {
     options.edition = engine::Edition::A;
     const ScenarioResult r =
         runScenario("control_opening_edition_a", kToAge + "line 1,5\nshot after\n", options);
-    EXPECT_EQ(shotText(r, "after", 22, 2, 20), "Ricominciare da capo");
+    EXPECT_EQ(shotText(r, "after", 23, 2, 20), "Ricominciare da capo");
 }
 
 }  // namespace

@@ -150,3 +150,17 @@ TEST_F(DisplayTest, CarriageReturnStartsANewRow) {
 }
 
 }  // namespace dumo::screen
+
+namespace dumo::screen {
+
+TEST_F(DisplayTest, AnEmptyLineBelowTheLastRowStillScrollsOneRow) {
+    d.moveCursor(25, 1);
+    d.printLine("A");
+    d.printLine("");  // an empty line printed below row 25
+    d.printLine("B");
+    EXPECT_NE(litIn(0, 176, 7, 183), 0);  // A went up two rows, to row 23
+    EXPECT_EQ(litIn(0, 184, 7, 191), 0);  // the empty line at row 24
+    EXPECT_NE(litIn(0, 192, 7, 199), 0);  // B at row 25
+}
+
+}  // namespace dumo::screen
