@@ -50,6 +50,17 @@ const CaseTable& lowerTable(Edition e) {
     return e == Edition::B ? kLowerB : kLowerA;
 }
 
+bool isAscii(const std::string& text) {
+    unsigned char any = 0;
+    for (const char c : text) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+// Plain ASCII text, the usual case, takes a loop the compiler can run on many bytes at once.
+void convertAscii(std::string& text, char first, char last, int shift) {
+    for (char& c : text) c = static_cast<char>(c + ((c >= first && c <= last) ? shift : 0));
+}
+
 void convert(const CaseTable& table, std::string& text) {
     for (char& c : text) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
 }
@@ -64,11 +75,19 @@ unsigned char toLower(Edition edition, unsigned char c) {
 }
 
 void toUpperInPlace(Edition edition, std::string& text) {
-    convert(upperTable(edition), text);
+    if (isAscii(text)) {
+        convertAscii(text, 'a', 'z', 'A' - 'a');
+    } else {
+        convert(upperTable(edition), text);
+    }
 }
 
 void toLowerInPlace(Edition edition, std::string& text) {
-    convert(lowerTable(edition), text);
+    if (isAscii(text)) {
+        convertAscii(text, 'A', 'Z', 'a' - 'A');
+    } else {
+        convert(lowerTable(edition), text);
+    }
 }
 
 std::string toUpper(Edition edition, std::string_view text) {
@@ -81,6 +100,17 @@ std::string toLower(Edition edition, std::string_view text) {
     std::string out(text);
     toLowerInPlace(edition, out);
     return out;
+}
+
+bool equalsInUpperCase(Edition edition, std::string_view text, std::string_view upper) {
+    if (text.size() != upper.size()) return false;
+    const CaseTable& table = upperTable(edition);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (table[static_cast<unsigned char>(text[i])] != static_cast<unsigned char>(upper[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string capitaliseFirst(Edition edition, std::string_view text) {

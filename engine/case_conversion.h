@@ -15,6 +15,8 @@ void toUpperInPlace(Edition edition, std::string& text);
 void toLowerInPlace(Edition edition, std::string& text);
 std::string toUpper(Edition edition, std::string_view text);
 std::string toLower(Edition edition, std::string_view text);
+// Whether the upper-case form of `text` is `upper`, without building it.
+bool equalsInUpperCase(Edition edition, std::string_view text, std::string_view upper);
 // The first character in upper case, the rest as it is.
 std::string capitaliseFirst(Edition edition, std::string_view text);
 

@@ -57,27 +57,28 @@ void readUserLine(Session& session) {
 
 void analyseMessage(Session& session) {
     auto& st = session.state;
-    std::string upper = session.upper(st.message);
-    if (upper == "ADDIO" || upper == "CIAO") {
+    const Edition e = session.edition;
+    if (equalsInUpperCase(e, st.message, "ADDIO") || equalsInUpperCase(e, st.message, "CIAO")) {
         control::quitDialogue(session);
-    } else if (upper == "ARRIVEDERCI") {
+    } else if (equalsInUpperCase(e, st.message, "ARRIVEDERCI")) {
         st.message = "finis";
         control::quitDialogue(session);
     }
     // The quit sequence returns only when the user stays, with message emptied.
     if (st.message.empty()) return;
 
-    if (upper == st.lastMessage) {
+    if (equalsInUpperCase(e, st.message, st.lastMessage)) {
         st.topicCode = kRepetition;
         return;
     }
-    st.lastMessage = upper;
+    st.lastMessage = st.message;
+    toUpperInPlace(e, st.lastMessage);
     if (st.message.back() == '?') {
         st.topicCode = kQuestion;
         return;
     }
     if (st.message.back() == '!') st.topicCode = kExclamation;
-    if (isShortAnswer(st.message, upper)) {
+    if (isShortAnswer(st.message, st.lastMessage)) {
         st.topicCode = kShortAnswer;
         return;
     }
@@ -85,10 +86,10 @@ void analyseMessage(Session& session) {
     if (st.topicCode == kRandomTyping) return;
 
     // The scan looks at a blank and the upper-case line; the responders get it in lower case.
-    upper.insert(0, 1, ' ');
-    st.message.swap(upper);
+    st.message.insert(0, 1, ' ');
+    toUpperInPlace(e, st.message);
     scanKeywords(session);
-    toLowerInPlace(session.edition, st.message);
+    toLowerInPlace(e, st.message);
     st.message.erase(0, 1);
 }
 
@@ -124,12 +125,9 @@ void classifyCharacters(Session& session) {
         st.topicCode = kRandomTyping;
         return;
     }
-    for (std::size_t i = 2; i < m.size(); ++i) {
-        if (m[i] == m[i - 1] && m[i] == m[i - 2]) {
-            st.topicCode = kRandomTyping;
-            return;
-        }
-    }
+    bool triple = false;
+    for (std::size_t i = 2; i < m.size(); ++i) triple |= (m[i] == m[i - 1]) & (m[i] == m[i - 2]);
+    if (triple) st.topicCode = kRandomTyping;
 }
 
 }  // namespace dumo::engine
