@@ -1,10 +1,10 @@
 #include "control/display_mode_handler.h"
 
 #include "control/key_routines.h"
-#include "control/print_at.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
 #include "screen/colour_schemes.h"
+#include "screen/print_at.h"
 
 namespace dumo::control {
 
@@ -12,7 +12,7 @@ void handleF8(engine::Session& session) {
     auto& st = session.state;
     auto& display = session.display;
     display.setScreenMode(screen::ScreenMode::Mono640);
-    printAt(display, 12, 10, "HAI LA VGA?"_cp);
+    screen::printAt(display, 12, 10, "HAI LA VGA?"_cp);
     askYesNo(session);
     if (st.yesNoAnswer == 1) {
         display.setScreenMode(screen::ScreenMode::Colour640);

@@ -3,10 +3,10 @@
 
 #include "control/key_routines.h"
 #include "control/opening.h"
-#include "control/print_at.h"
 #include "control/say.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
+#include "screen/print_at.h"
 
 namespace dumo::control {
 
@@ -58,28 +58,28 @@ void explainHowItWorks(engine::Session& session) {
     waitForKeyOrTime(session, 2);
 
     say(session, "Io parlo in questa parte dello schermo"_cp, engine::sayInBlocks);
-    blankAt(display, 22, 3, 69);
-    printAt(display, 22, 3, "TU SCRIVI IN QUESTA ZONA. FACILE, NO?"_cp);
+    screen::blankAt(display, 22, 3, 69);
+    screen::printAt(display, 22, 3, "TU SCRIVI IN QUESTA ZONA. FACILE, NO?"_cp);
     waitUntilKeyPressed(session);
-    blankAt(display, 22, 3, 41);
+    screen::blankAt(display, 22, 3, 41);
 
     say(session,
         "Ricorda di premere ENTER (invio, immmissis, la freccia storta...), per dirmi che tocca "
         "a me parlare"_cp,
         engine::sayInBoxes);
-    blankAt(display, 22, 3, 66);
-    blankAt(display, 23, 3, 66);
+    screen::blankAt(display, 22, 3, 66);
+    screen::blankAt(display, 23, 3, 66);
     waitUntilKeyPressed(session);
 
     say(session, "Bene, ora possiamo iniziare..."_cp, engine::sayInCircles);
-    blankAt(display, 22, 3, 69);
-    printAt(display, 22, 3, "Hai in mente un argomento di cui parlare? (S/N)"_cp);
+    screen::blankAt(display, 22, 3, 69);
+    screen::printAt(display, 22, 3, "Hai in mente un argomento di cui parlare? (S/N)"_cp);
     askYesNo(session);
-    blankAt(display, 22, 3, 69);
+    screen::blankAt(display, 22, 3, 69);
     if (st.yesNoAnswer == 2) suggestTopic(session);
 
     engine::redrawScreen(session);
-    for (const auto& [row, text] : kReminders) printAt(display, row, 20, text);
+    for (const auto& [row, text] : kReminders) screen::printAt(display, row, 20, text);
     waitForKey(session);
 }
 

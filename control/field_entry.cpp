@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "control/print_at.h"
 #include "engine/line_editor.h"
 #include "platform/cp437.h"
 #include "screen/conversation_screen.h"
+#include "screen/print_at.h"
 
 namespace dumo::control {
 
@@ -54,8 +54,8 @@ std::size_t numberLength(std::string_view text) {
 constexpr int kLastNoticeRow = screen::kTextRows - 1;
 
 void blankRow(screen::Display& display, int row) {
-    blankAt(display, row, screen::kInputFirstColumn,
-            screen::kInputLastColumn - screen::kInputFirstColumn + 1);
+    screen::blankAt(display, row, screen::kInputFirstColumn,
+                    screen::kInputLastColumn - screen::kInputFirstColumn + 1);
 }
 
 // Refuses the entry typed at `row`: the notice on the row below, the prompt again below
@@ -67,7 +67,7 @@ void refuseEntry(engine::Session& session, int row, int column) {
     const int noticeRow = std::min(row + 1, kLastNoticeRow);
     blankRow(display, noticeRow);
     blankRow(display, noticeRow + 1);
-    printAt(display, noticeRow, column, notice);
+    screen::printAt(display, noticeRow, column, notice);
     display.moveCursor(noticeRow + 1, column);
 }
 

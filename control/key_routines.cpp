@@ -1,6 +1,6 @@
 #include "control/key_routines.h"
 
-#include "control/print_at.h"
+#include "screen/print_at.h"
 
 namespace dumo::control {
 
@@ -40,12 +40,12 @@ void askYesNo(engine::Session& session) {
 
 void waitForKey(engine::Session& session) {
     auto& display = session.display;
-    printAt(display, 23, 5, "PREMI UN TASTO");
+    screen::printAt(display, 23, 5, "PREMI UN TASTO");
     display.beep();
     session.host.discardKeys();
     const auto key = session.readKey();
     if (isCharacter(key, 'g') || isCharacter(key, 'G')) session.state.skipOpening = 1;
-    blankAt(display, 23, 4, 18);
+    screen::blankAt(display, 23, 4, 18);
 }
 
 void waitForKeyOrTime(engine::Session& session, double seconds) {

@@ -2,10 +2,10 @@
 
 #include "control/field_entry.h"
 #include "control/key_routines.h"
-#include "control/print_at.h"
 #include "control/say.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
+#include "screen/print_at.h"
 
 namespace dumo::control {
 
@@ -33,9 +33,9 @@ void checkAge(engine::Session& session) {
             return;
         }
         display.beep();
-        blankAt(display, 22, 2, 68);
-        blankAt(display, 23, 2, 68);
-        printAt(display, 22, 2, text);
+        screen::blankAt(display, 22, 2, 68);
+        screen::blankAt(display, 23, 2, 68);
+        screen::printAt(display, 22, 2, text);
         display.moveCursor(23, 2);
         st.age = enterNumberField(session, prompt);
     }
@@ -64,22 +64,22 @@ void runOpening(engine::Session& session) {
     question += st.userName;
     question += ", quanti anni hai?"_cp;
     say(session, question, engine::sayInCircles);
-    blankAt(display, 22, 2, 72);
+    screen::blankAt(display, 22, 2, 72);
     display.moveCursor(22, 2);
     st.age = enterNumberField(session, " SCRIVI QUI E POI PREMI ENTER> "_cp);
     checkAge(session);
 
     engine::redrawScreen(session);
     say(session, "Sai come funziono?"_cp, engine::sayInBoxes);
-    printAt(display, 22, 2, "SE RISPONDI NO (n) TE LO SPIEGO"_cp);
-    printAt(display, 23, 2, "SE RISPONDI SI (s) COMINCIAMO A DIALOGARE"_cp);
+    screen::printAt(display, 22, 2, "SE RISPONDI NO (n) TE LO SPIEGO"_cp);
+    screen::printAt(display, 23, 2, "SE RISPONDI SI (s) COMINCIAMO A DIALOGARE"_cp);
     askYesNo(session);
     if (st.yesNoAnswer == 2) explainHowItWorks(session);
     if (skipping(session)) return;
 
     engine::redrawScreen(session);
     say(session, "Sai già di cosa parlare?"_cp, engine::sayInBoxes);
-    printAt(display, 22, 12, "(S/N?)"_cp);
+    screen::printAt(display, 22, 12, "(S/N?)"_cp);
     askYesNo(session);
     if (st.yesNoAnswer == 2) suggestTopic(session);
 }

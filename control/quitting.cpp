@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "control/key_routines.h"
-#include "control/print_at.h"
 #include "control/program_exit.h"
 #include "control/say.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
+#include "screen/print_at.h"
 
 namespace dumo::control {
 
@@ -44,7 +44,7 @@ void stay(engine::Session& session) {
     st.message = "Ah, meno male!"_cp;
     engine::redrawScreen(session);
     engine::sayInBoxes(session);
-    printAt(session.display, 23, 6, "    PREMI UN TASTO    "_cp);
+    screen::printAt(session.display, 23, 6, "    PREMI UN TASTO    "_cp);
     session.display.beep();
     // A key pressed here stays queued: it becomes the first key of the next line.
     waitForKeyOrTime(session, 2);

@@ -4,10 +4,10 @@
 
 #include "control/key_routines.h"
 #include "control/opening.h"
-#include "control/print_at.h"
 #include "engine/reply_helpers.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
+#include "screen/print_at.h"
 
 namespace dumo::control {
 
@@ -55,11 +55,11 @@ void suggestTopic(engine::Session& session) {
         st.message = st.reply;
         engine::redrawScreen(session);
         engine::sayInBoxes(session);
-        blankAt(display, 22, 3, 69);
-        printAt(display, 22, 3, "(S/N?)"_cp);
+        screen::blankAt(display, 22, 3, 69);
+        screen::printAt(display, 22, 3, "(S/N?)"_cp);
         askYesNo(session);
     } while (st.yesNoAnswer == 2);
-    blankAt(display, 22, 2, 76);
+    screen::blankAt(display, 22, 2, 76);
     st.message = "BENE!"_cp;
     engine::sayInCircles(session);
     waitForKey(session);

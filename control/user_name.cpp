@@ -1,9 +1,9 @@
 #include "control/field_entry.h"
 #include "control/key_routines.h"
 #include "control/opening.h"
-#include "control/print_at.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
+#include "screen/print_at.h"
 
 namespace dumo::control {
 
@@ -33,7 +33,7 @@ void enterName(engine::Session& session) {
     }
     while (!acceptableName(st.userName)) {
         display.beep();
-        blankAt(display, 22, 3, 75);
+        screen::blankAt(display, 22, 3, 75);
         display.moveCursor(22, 3);
         st.userName =
             enterTextField(session, "NON HO CAPITO... SCRIVI SOLO IL NOME E PREMI ENTER > "_cp);
@@ -71,9 +71,9 @@ void askUserName(engine::Session& session) {
         st.message = std::string("Il tuo nome è: "_cp) + st.userName + "?";
         engine::redrawScreen(session);
         engine::sayInBlocks(session);
-        printAt(display, 22, 34, "E' GIUSTO? (s/n)"_cp);
+        screen::printAt(display, 22, 34, "E' GIUSTO? (s/n)"_cp);
         askYesNo(session);
-        blankAt(display, 22, 34, 17);
+        screen::blankAt(display, 22, 34, 17);
     } while (st.yesNoAnswer == 2);
     if (st.skipOpening != 1) st.yesNoAnswer = 0;
 }

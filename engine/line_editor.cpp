@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "screen/conversation_screen.h"
+#include "screen/print_at.h"
 
 namespace dumo::engine {
 
@@ -97,8 +98,7 @@ class Editor {
                 const std::size_t at = offset_ + i;
                 segment.push_back(at < text_.size() ? text_[at] : ' ');
             }
-            display.moveCursor(row, column);
-            display.printLine(segment);
+            screen::printAt(display, row, column, segment);
         }
         if (showCursor) {
             const Cell& cell = cells_[cursor_ - offset_];
@@ -107,8 +107,8 @@ class Editor {
             display.drawLine(x, y, x + 7, y);
         }
         const Cell& last = cells_.back();
-        display.moveCursor(last.row, last.column);
-        display.printLine({});  // leaves the cursor at column 1 of the next row
+        // Leaves the cursor at column 1 of the next row.
+        screen::printAt(display, last.row, last.column, {});
     }
 
     Session& session_;

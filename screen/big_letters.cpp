@@ -4,6 +4,7 @@
 #include <array>
 
 #include "screen/conversation_screen.h"
+#include "screen/print_at.h"
 
 namespace dumo::screen {
 
@@ -72,8 +73,7 @@ void showText(Display& display, LetterLayout& layout, std::string& message, Pain
         layout = own;
         const std::string line = message.substr(0, taken);
         for (std::size_t k = 0; k < line.size(); ++k) {
-            display.moveCursor(kMouthRow, kMouthColumn);
-            display.printLine(std::string_view(&line[k], 1));
+            printAt(display, kMouthRow, kMouthColumn, std::string_view(&line[k], 1));
             if (line[k] != kBlank && line[k] != kCarriageReturn) {
                 const int left = kGlyphPitch * static_cast<int>(k);
                 for (int r = 0; r < 8; ++r) {
@@ -86,8 +86,7 @@ void showText(Display& display, LetterLayout& layout, std::string& message, Pain
             }
             display.pace();
         }
-        display.moveCursor(kMouthRow, kMouthColumn - 1);
-        display.printLine(kEmptyMouth);
+        printAt(display, kMouthRow, kMouthColumn - 1, kEmptyMouth);
         if (taken >= message.size()) break;
         message.erase(0, taken);
         lineY += s;

@@ -1,8 +1,7 @@
 #include "screen/conversation_screen.h"
 
-#include <string>
-
 #include "screen/face.h"
+#include "screen/print_at.h"
 
 namespace dumo::screen {
 
@@ -11,8 +10,7 @@ void redrawScreen(Display& display, int faceExpression, int& faceScale) {
     display.drawBox(115, 10, 638, 165);
     display.drawBox(116, 11, 639, 164);
     drawInputFrame(display);
-    display.moveCursor(1, 1);
-    display.printLine(kCreditLine);
+    printAt(display, 1, 1, kCreditLine);
     faceScale = 9;
     drawFace(display, faceExpression, faceScale);
 }
@@ -22,11 +20,7 @@ void drawInputFrame(Display& display) {
 }
 
 void clearSpeechArea(Display& display) {
-    static const std::string blanks(64, ' ');
-    for (int row = 3; row <= 20; ++row) {
-        display.moveCursor(row, 16);
-        display.printLine(blanks);
-    }
+    for (int row = 3; row <= 20; ++row) blankAt(display, row, 16, 64);
 }
 
 }  // namespace dumo::screen

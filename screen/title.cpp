@@ -3,6 +3,7 @@
 #include "platform/cp437.h"
 #include "screen/conversation_screen.h"
 #include "screen/face.h"
+#include "screen/print_at.h"
 
 namespace dumo::screen {
 
@@ -26,14 +27,11 @@ void drawTitle(Display& display, LetterLayout& layout, std::string& message, int
     }
     message = kName;
     sayInBubbles(display, layout, message);
-    display.moveCursor(13, 20);
-    display.printLine(kProgramLine);
-    display.moveCursor(15, 20);
+    printAt(display, 13, 20, kProgramLine);
     // The credit line without the program's name in front: its author, version and date.
-    display.printLine(kCreditLine.substr(kCreditLine.find(' ') + 1));
+    printAt(display, 15, 20, kCreditLine.substr(kCreditLine.find(' ') + 1));
     display.drawBox(115, 10, 609, 120);
-    display.moveCursor(20, 30);
-    display.printLine(kPressAKey);
+    printAt(display, 20, 30, kPressAKey);
     display.pace();
 }
 
