@@ -3,7 +3,6 @@
 
 #include "control/key_routines.h"
 #include "control/opening.h"
-#include "control/say.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
 #include "screen/print_at.h"
@@ -37,33 +36,36 @@ void explainHowItWorks(engine::Session& session) {
     display.clearScreen();
     engine::redrawScreen(session);
 
-    say(session,
-        "SE TU SCRIVI UN MESSAGGIO DI SOLITO CAPISCO QUELLO CHE DICI E TI DICO QUALCOSA "
-        "ANCH'IO"_cp,
-        engine::sayInBoxes);
+    engine::say(session,
+                "SE TU SCRIVI UN MESSAGGIO DI SOLITO CAPISCO QUELLO CHE DICI E TI DICO QUALCOSA "
+                "ANCH'IO"_cp,
+                engine::sayInBoxes);
     waitForKey(session);
     if (st.skipOpening == 1) return;
 
-    say(session,
+    engine::say(
+        session,
         "SE MI FAI DELLE DOMANDE, MI CREI QUALCHE PROBLEMA. RICORDA CHE IO RISPONDO QUASI SOLO "
         "IN MODO AFFERMATIVO O NEGATIVO     (Si o no o cose simili)"_cp,
         engine::sayInBoxes);
     waitForKey(session);
-    say(session,
+    engine::say(
+        session,
         "MI PIACE MOLTO IMPARARE E SENTIRE LA GENTE CHE RACCONTA LE COSE. INVECE NON MI PIACE "
         "PARLARE DI ME E RISPONDERE ALLE DOMANDE"_cp,
         engine::sayInBoxes);
     waitForKey(session);
-    say(session, "E i NUMERI mi fanno strani effetti"_cp, engine::sayInBoxes);
+    engine::say(session, "E i NUMERI mi fanno strani effetti"_cp, engine::sayInBoxes);
     waitForKeyOrTime(session, 2);
 
-    say(session, "Io parlo in questa parte dello schermo"_cp, engine::sayInBlocks);
+    engine::say(session, "Io parlo in questa parte dello schermo"_cp, engine::sayInBlocks);
     screen::blankAt(display, 22, 3, 69);
     screen::printAt(display, 22, 3, "TU SCRIVI IN QUESTA ZONA. FACILE, NO?"_cp);
     waitUntilKeyPressed(session);
     screen::blankAt(display, 22, 3, 41);
 
-    say(session,
+    engine::say(
+        session,
         "Ricorda di premere ENTER (invio, immmissis, la freccia storta...), per dirmi che tocca "
         "a me parlare"_cp,
         engine::sayInBoxes);
@@ -71,7 +73,7 @@ void explainHowItWorks(engine::Session& session) {
     screen::blankAt(display, 23, 3, 66);
     waitUntilKeyPressed(session);
 
-    say(session, "Bene, ora possiamo iniziare..."_cp, engine::sayInCircles);
+    engine::say(session, "Bene, ora possiamo iniziare..."_cp, engine::sayInCircles);
     screen::blankAt(display, 22, 3, 69);
     screen::printAt(display, 22, 3, "Hai in mente un argomento di cui parlare? (S/N)"_cp);
     askYesNo(session);

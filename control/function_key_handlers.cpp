@@ -9,7 +9,6 @@
 #include "control/key_routines.h"
 #include "control/opening.h"
 #include "control/quitting.h"
-#include "control/say.h"
 #include "control/transcript_view.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
@@ -102,7 +101,7 @@ void handleF6(engine::Session& session) {
     auto& st = session.state;
     session.display.clearScreen();
     engine::redrawScreen(session);
-    say(session, "Cambio? (s/n)"_cp, engine::sayInBoxes);
+    engine::say(session, "Cambio? (s/n)"_cp, engine::sayInBoxes);
     askYesNo(session);
     if (st.yesNoAnswer == 1) {
         askUserName(session);

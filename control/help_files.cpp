@@ -1,7 +1,6 @@
 #include "control/help_files.h"
 
 #include "control/key_routines.h"
-#include "control/say.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
 
@@ -78,7 +77,7 @@ void showNotice(engine::Session& session, std::string_view before, std::string_v
     notice += name;
     notice += after;
     engine::redrawScreen(session);
-    say(session, notice, engine::sayInBoxes);
+    engine::say(session, notice, engine::sayInBoxes);
     waitForKey(session);
 }
 

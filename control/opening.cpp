@@ -2,7 +2,6 @@
 
 #include "control/field_entry.h"
 #include "control/key_routines.h"
-#include "control/say.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
 #include "screen/print_at.h"
@@ -49,11 +48,11 @@ void runOpening(engine::Session& session) {
     display.clearScreen();
 
     engine::redrawScreen(session);
-    say(session, " Ciao!"_cp, engine::sayInCircles);
+    engine::say(session, " Ciao!"_cp, engine::sayInCircles);
     waitForKey(session);
     if (skipping(session)) return;
 
-    say(session, "IO SONO D.U.M.O. terzo, un programma che dialoga"_cp, engine::sayInBoxes);
+    engine::say(session, "IO SONO D.U.M.O. terzo, un programma che dialoga"_cp, engine::sayInBoxes);
     waitForKey(session);
     if (skipping(session)) return;
 
@@ -63,14 +62,14 @@ void runOpening(engine::Session& session) {
     std::string question(std::string_view("Bene, "_cp));
     question += st.userName;
     question += ", quanti anni hai?"_cp;
-    say(session, question, engine::sayInCircles);
+    engine::say(session, question, engine::sayInCircles);
     screen::blankAt(display, 22, 2, 72);
     display.moveCursor(22, 2);
     st.age = enterNumberField(session, " SCRIVI QUI E POI PREMI ENTER> "_cp);
     checkAge(session);
 
     engine::redrawScreen(session);
-    say(session, "Sai come funziono?"_cp, engine::sayInBoxes);
+    engine::say(session, "Sai come funziono?"_cp, engine::sayInBoxes);
     screen::printAt(display, 22, 2, "SE RISPONDI NO (n) TE LO SPIEGO"_cp);
     screen::printAt(display, 23, 2, "SE RISPONDI SI (s) COMINCIAMO A DIALOGARE"_cp);
     askYesNo(session);
@@ -78,7 +77,7 @@ void runOpening(engine::Session& session) {
     if (skipping(session)) return;
 
     engine::redrawScreen(session);
-    say(session, "Sai già di cosa parlare?"_cp, engine::sayInBoxes);
+    engine::say(session, "Sai già di cosa parlare?"_cp, engine::sayInBoxes);
     screen::printAt(display, 22, 12, "(S/N?)"_cp);
     askYesNo(session);
     if (st.yesNoAnswer == 2) suggestTopic(session);

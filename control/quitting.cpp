@@ -6,7 +6,6 @@
 
 #include "control/key_routines.h"
 #include "control/program_exit.h"
-#include "control/say.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
 #include "screen/print_at.h"

@@ -60,8 +60,7 @@ void suggestTopic(engine::Session& session) {
         askYesNo(session);
     } while (st.yesNoAnswer == 2);
     screen::blankAt(display, 22, 2, 76);
-    st.message = "BENE!"_cp;
-    engine::sayInCircles(session);
+    engine::say(session, "BENE!"_cp, engine::sayInCircles);
     waitForKey(session);
 }
 

@@ -2,6 +2,9 @@
 // session's own message, layout and face.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/session.h"
 #include "screen/big_letters.h"
 #include "screen/conversation_screen.h"
@@ -29,6 +32,14 @@ inline void sayInRings(Session& s) {
 inline void sayReply(Session& s) {
     screen::sayReply(s.display, s.state.letters, s.state.message, s.state.reply,
                      s.state.faceExpression);
+}
+
+using SpeechStyle = void (*)(Session&);
+
+// Puts a text of the program into `message` and speaks it in one of the letter styles.
+inline void say(Session& s, std::string_view text, SpeechStyle style) {
+    s.state.message = std::string(text);
+    style(s);
 }
 
 }  // namespace dumo::engine
