@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/reply_helpers.h"
 #include "responders/shape_replies.h"
 
 namespace dumo::responders {
@@ -13,8 +12,7 @@ constexpr std::size_t kShortMessage = 10;  // shorter than this is short
 
 void replyComposite(engine::Session& session) {
     auto& st = session.state;
-    st.variantNumber = session.random.below(15);
-    engine::avoidRepeat(session);
+    drawVariant(session, 15);
     replyFromTable(session, kCompositeFirstPieces);
     st.variantNumber = session.random.below(16);
     st.faceExpression = 2;
@@ -52,11 +50,9 @@ void replyGeneral(engine::Session& session) {
 void replyAcknowledge(engine::Session& session) {
     auto& st = session.state;
     st.faceExpression = 2;
-    st.variantNumber = session.random.below(12);
-    engine::avoidRepeat(session);
+    drawVariant(session, 12);
     replyFromTable(session, kAcknowledgeFirstPieces);
-    st.variantNumber = session.random.below(33);
-    engine::avoidRepeat(session);
+    drawVariant(session, 33);
     replyFromTable(session, kAcknowledgeSecondPieces);
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/reply_helpers.h"
 #include "responders/answers.h"
 
 namespace dumo::responders {
@@ -20,8 +19,7 @@ void addMadeUpLetters(engine::Session& session, int count) {
 
 void replyNotUnderstood(engine::Session& session) {
     auto& st = session.state;
-    st.variantNumber = session.random.below(16);
-    engine::avoidRepeat(session);
+    drawVariant(session, 16);
     st.faceExpression = 3;
     replyFromTable(session, kNotUnderstoodReplies);
     const int row = std::min(st.variantNumber, static_cast<int>(kNotUnderstoodReplies.size()) - 1);
@@ -39,8 +37,7 @@ void replyShort(engine::Session& session) {
         return;
     }
     session.seedFromClock();
-    st.variantNumber = session.random.below(11);
-    engine::avoidRepeat(session);
+    drawVariant(session, 11);
     st.faceExpression = st.variantNumber == static_cast<int>(kTiredOfTalkingRow) ? 1 : 3;
     replyFromTable(session, kShortReplies);
 }
@@ -49,8 +46,7 @@ void replyLong(engine::Session& session) {
     auto& st = session.state;
     session.seedFromClock();
     st.faceExpression = 0;
-    st.variantNumber = session.random.below(8);
-    engine::avoidRepeat(session);
+    drawVariant(session, 8);
     replyFromTable(session, kLongFirstPieces);
     st.variantNumber = session.random.below(11);
     replyFromTable(session, kLongSecondPieces);
@@ -58,8 +54,7 @@ void replyLong(engine::Session& session) {
 
 void replyRepetition(engine::Session& session) {
     auto& st = session.state;
-    st.variantNumber = session.random.below(10);
-    engine::avoidRepeat(session);
+    drawVariant(session, 10);
     st.faceExpression = session.random.below(3) + 4;
     replyFromTable(session, kRepetitionReplies);
 }
