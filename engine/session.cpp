@@ -12,36 +12,24 @@ void Session::checkpoint() {
 }
 
 std::optional<platform::Key> Session::readKey(std::optional<double> timeoutSeconds) {
-    for (;;) {
-        display.present();
-        const auto key = host.nextKey(timeoutSeconds);
-        if (!key) return std::nullopt;
-        if (key->kind == platform::KeyKind::Function && functionKeys.isBound(key->function)) {
-            functionKeys.note(key->function);
-            checkpoint();
-            continue;
-        }
-        return key;
-    }
+    return awaitKey(timeoutSeconds, true);
 }
 
 std::optional<platform::Key> Session::peekKey(std::optional<double> timeoutSeconds) {
-    for (;;) {
-        display.present();
-        const auto key = host.peekKey(timeoutSeconds);
-        if (!key) return std::nullopt;
-        if (key->kind == platform::KeyKind::Function && functionKeys.isBound(key->function)) {
-            host.nextKey(0);
-            functionKeys.note(key->function);
-            checkpoint();
-            continue;
-        }
-        return key;
-    }
+    return awaitKey(timeoutSeconds, false);
 }
 
-void Session::seedFromClock() {
-    random.seed(host.now().secondsSinceMidnight());
+std::optional<platform::Key> Session::awaitKey(std::optional<double> timeoutSeconds, bool take) {
+    for (;;) {
+        display.present();
+        const auto key = take ? host.nextKey(timeoutSeconds) : host.peekKey(timeoutSeconds);
+        if (!key) return std::nullopt;
+        if (key->kind != platform::KeyKind::Function || !functionKeys.isBound(key->function))
+            return key;
+        if (!take) host.nextKey(0);  // a bound function key is served, never left queued
+        functionKeys.note(key->function);
+        checkpoint();
+    }
 }
 
 void Session::seedFromClock(double divisor) {

@@ -51,11 +51,14 @@ class Session {
     std::optional<platform::Key> readKey(std::optional<double> timeoutSeconds = std::nullopt);
     // As readKey, but the key stays queued.
     std::optional<platform::Key> peekKey(std::optional<double> timeoutSeconds = std::nullopt);
-    void seedFromClock();
-    void seedFromClock(double divisor);
+    // Seeds the generator with the seconds since midnight divided by `divisor`.
+    void seedFromClock(double divisor = 1);
 
     std::string upper(std::string_view text) const { return toUpper(edition, text); }
     std::string lower(std::string_view text) const { return toLower(edition, text); }
+
+  private:
+    std::optional<platform::Key> awaitKey(std::optional<double> timeoutSeconds, bool take);
 };
 
 }  // namespace dumo::engine
