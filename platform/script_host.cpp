@@ -46,6 +46,14 @@ void appendTyped(std::vector<ScriptCommand>& out, std::string_view utf8) {
     }
 }
 
+// Whether `utf8` is one character: a key named by the character it types.
+bool isOneCharacter(std::string_view utf8) {
+    if (utf8.empty()) return false;
+    std::size_t pos = 0;
+    decodeUtf8(utf8, pos);
+    return pos == utf8.size();
+}
+
 }  // namespace
 
 ScriptParseResult parseKeyScript(const std::string& utf8) {
@@ -68,14 +76,11 @@ ScriptParseResult parseKeyScript(const std::string& utf8) {
             appendTyped(result.commands, argument);
             if (command == "line") result.commands.push_back(ScriptKey{Key::of(KeyKind::Enter)});
         } else if (command == "key") {
-            std::size_t pos = 0;
-            const char32_t first = argument.empty() ? 0 : decodeUtf8(argument, pos);
-            if (!argument.empty() && pos == argument.size()) {
+            if (isOneCharacter(argument)) {
                 appendTyped(result.commands, argument);
             } else if (const auto key = namedKey(argument)) {
                 result.commands.push_back(ScriptKey{*key});
             } else {
-                (void)first;
                 return fail("unknown key \"" + argument + "\"");
             }
         } else if (command == "wait") {
