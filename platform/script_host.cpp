@@ -1,6 +1,5 @@
 #include "platform/script_host.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -10,6 +9,7 @@
 #include "platform/png_file.h"
 #include "platform/printer.h"
 #include "platform/text_files.h"
+#include "platform/typed_keys.h"
 
 namespace dumo::platform {
 
@@ -35,15 +35,7 @@ std::optional<Key> namedKey(const std::string& name) {
 }
 
 void appendTyped(std::vector<ScriptCommand>& out, std::string_view utf8) {
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const auto byte = toCp437(decodeUtf8(utf8, pos));
-        if (byte && *byte >= 32 && *byte != 127) {
-            out.push_back(ScriptKey{Key::ofCharacter(*byte)});
-        } else {
-            out.push_back(ScriptKey{std::nullopt});
-        }
-    }
+    for (const auto& key : keysOfText(utf8)) out.push_back(ScriptKey{key});
 }
 
 // Whether `utf8` is one character: a key named by the character it types.
@@ -172,12 +164,7 @@ void ScriptHost::discardKeys() {
 }
 
 std::optional<int> ScriptHost::takeFunctionKey() {
-    const auto it = std::find_if(typed_.begin(), typed_.end(),
-                                 [](const Key& k) { return k.kind == KeyKind::Function; });
-    if (it == typed_.end()) return std::nullopt;
-    const int n = it->function;
-    typed_.erase(it);
-    return n;
+    return platform::takeFunctionKey(typed_);
 }
 
 DateTime ScriptHost::now() {

@@ -1,7 +1,5 @@
 #include "platform/sdl/sdl_keys.h"
 
-#include "platform/cp437.h"
-
 namespace dumo::platform {
 
 namespace {
@@ -75,20 +73,6 @@ KeyPress meaningOfKeyDown(SDL_Keycode code, Uint16 modifiers, bool repeat) {
     // Character keys (their keycode is the character) arrive again as typed text.
     if (code != SDLK_TAB && (code & SDLK_SCANCODE_MASK) == 0) return {};
     return repeat ? KeyPress{} : deliver(Key::of(KeyKind::Other));
-}
-
-std::vector<std::optional<Key>> keysOfText(std::string_view utf8) {
-    std::vector<std::optional<Key>> keys;
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const auto byte = toCp437(decodeUtf8(utf8, pos));
-        if (byte && *byte >= 32 && *byte != 127) {
-            keys.push_back(Key::ofCharacter(*byte));
-        } else {
-            keys.push_back(std::nullopt);
-        }
-    }
-    return keys;
 }
 
 }  // namespace dumo::platform

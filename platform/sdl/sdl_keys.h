@@ -3,10 +3,6 @@
 
 #include <SDL.h>
 
-#include <optional>
-#include <string_view>
-#include <vector>
-
 #include "platform/host.h"
 
 namespace dumo::platform {
@@ -21,9 +17,5 @@ struct KeyPress {
 };
 
 KeyPress meaningOfKeyDown(SDL_Keycode code, Uint16 modifiers, bool repeat);
-
-// The keys of a typed UTF-8 text, one a character; none for a character that has no
-// code page 437 form (to be refused with a beep).
-std::vector<std::optional<Key>> keysOfText(std::string_view utf8);
 
 }  // namespace dumo::platform

@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_beep.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/text_files.h"
+#include "platform/typed_keys.h"
 #include "platform/window_geometry.h"
 
 namespace dumo::platform {
@@ -158,11 +159,7 @@ void WindowHost::discardKeys() {
 }
 
 std::optional<int> WindowHost::takeFunctionKey() {
-    const auto it = std::ranges::find(keys_, KeyKind::Function, &Key::kind);
-    if (it == keys_.end()) return std::nullopt;
-    const int n = it->function;
-    keys_.erase(it);
-    return n;
+    return platform::takeFunctionKey(keys_);
 }
 
 DateTime WindowHost::now() {
