@@ -40,9 +40,6 @@ void appendReply(std::string& transcript, std::string_view reply) {
     transcript += reply;
 }
 
-}  // namespace dumo::engine
-
-namespace dumo::engine {
 std::string printableTranscript(std::string_view header, std::string_view transcript,
                                 std::string_view pageFeed) {
     std::string text;
@@ -57,4 +54,5 @@ std::string printableTranscript(std::string_view header, std::string_view transc
     }
     return platform::cp437ToUtf8(withFeeds);
 }
+
 }  // namespace dumo::engine

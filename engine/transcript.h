@@ -14,11 +14,9 @@ std::string buildTranscriptHeader(std::string_view userName, const platform::Dat
 void appendUserLine(std::string& transcript, std::string_view userName, std::string_view line);
 void appendReply(std::string& transcript, std::string_view reply);
 
-}  // namespace dumo::engine
-
-namespace dumo::engine {
 // The header, the transcript and the page feed as the printer receives them: each text
 // ends its line, every carriage return is followed by a line feed, in UTF-8.
 std::string printableTranscript(std::string_view header, std::string_view transcript,
                                 std::string_view pageFeed);
+
 }  // namespace dumo::engine
