@@ -87,7 +87,8 @@ inline constexpr std::size_t kKeywordEndRow = [] {
 std::size_t findKeywordRow(std::string_view text);
 
 // Looks for the fragments, in table order, in `message` (a blank and the upper-case line):
-// the first row found sets topicCode. matchedFragment is left at the row last read.
+// the first row found sets topicCode, matchedFragment and keywordTopic. When none is
+// found, topicCode stays and the other two are the end marker's ("0" and 0).
 void scanKeywords(Session& session);
 
 }  // namespace dumo::engine
