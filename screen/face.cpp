@@ -25,7 +25,7 @@ constexpr auto fg = Ink::Foreground;
 constexpr auto pupil = Ink::Pupil;
 
 // Every piece the seven figures are made of; figure lists name them by number (1 first).
-constexpr std::array<FaceElement, 56> kElements = {{
+constexpr std::array<FaceElement, kFaceElementCount> kElements = {{
     {O, 1, 3, 3, 8, fg},               // 1 left ear
     {O, 3, 1, 10, 11, fg},             // 2 head
     {O, 4, 2, 5, 4, fg},               // 3 left eye
