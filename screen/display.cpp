@@ -52,10 +52,7 @@ void Display::setScreenMode(ScreenMode mode) {
     mode_ = mode;
     foreground_ = mode == ScreenMode::Mono640 ? 1 : 15;
     background_ = 0;
-    std::fill(pixels_.begin(), pixels_.end(), 0);
-    cursorRow_ = 1;
-    cursorColumn_ = 1;
-    step(kCostClear);
+    clearScreen();
 }
 
 void Display::clearScreen() {
