@@ -15,6 +15,7 @@
 #include "platform/printer.h"
 #include "platform/sdl/sdl_beep.h"
 #include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_video.h"
 #include "platform/text_files.h"
 #include "platform/typed_keys.h"
 #include "platform/window_geometry.h"
@@ -318,39 +319,6 @@ void WindowHost::toggleFullscreen() {
     SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowCursor(full ? SDL_ENABLE : SDL_DISABLE);
     pictureStale_ = true;
-}
-
-bool isSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && *value;
-}
-
-// Starts SDL's video on a driver that shows a window: the one the user named in
-// SDL_VIDEODRIVER, or the first that works of those that can reach a display (never
-// the ones that draw nowhere). Sets `error` when none does.
-bool startVideo(std::string& error) {
-    if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        SDL_Quit();
-        return false;
-    }
-    const bool x11 = isSet("DISPLAY"), wayland = isSet("WAYLAND_DISPLAY");
-    error = "cannot open a window: no display (is DISPLAY set?)";
-    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
-        const std::string_view name = SDL_GetVideoDriver(i);
-        if (name == "offscreen" || name == "dummy" || name == "evdev") continue;
-        if ((name == "x11" && !x11) || (name == "wayland" && !wayland)) continue;
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, name.data());
-        if (SDL_Init(SDL_INIT_VIDEO) == 0) return true;
-        if (name == "x11" || (name == "wayland" && !x11)) {
-            error = "cannot open a window: cannot reach the display " +
-                    std::string(std::getenv(name == "x11" ? "DISPLAY" : "WAYLAND_DISPLAY"));
-        }
-    }
-    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    SDL_Quit();
-    return false;
 }
 
 }  // namespace
