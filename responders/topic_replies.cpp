@@ -5,21 +5,25 @@
 namespace dumo::responders {
 
 namespace {
+// A variant drawn as the integer part of (random x spread), plus offset.
+struct Draw {
+    int spread;
+    int offset;
+};
+constexpr Draw kOneToTen{10, 1};
+constexpr Draw kZeroToTen{11, 0};
+
 // How a member of the family draws its variant and which face it shows.
 struct TopicFamily {
-    int spread;  // the draw is integer part of (random x spread) ...
-    int offset;  // ... plus this
+    Draw draw;
     int faceExpression;
     std::span<const Row> replies;
 };
 constexpr int kRandomFace = -1;  // a further draw of 4..6 after the anti-repeat rule
 
-constexpr int kDrawA = 10, kFromOne = 1;   // 1..10
-constexpr int kDrawB = 11, kFromZero = 0;  // 0..10
-
 void replyFromTopic(engine::Session& session, const TopicFamily& family) {
     auto& st = session.state;
-    drawVariant(session, family.spread, family.offset);
+    drawVariant(session, family.draw.spread, family.draw.offset);
     st.faceExpression =
         family.faceExpression == kRandomFace ? session.random.below(3) + 4 : family.faceExpression;
     replyFromTable(session, family.replies);
@@ -27,25 +31,25 @@ void replyFromTopic(engine::Session& session, const TopicFamily& family) {
 }  // namespace
 
 void replyParents(engine::Session& session) {
-    replyFromTopic(session, {kDrawB, kFromZero, 0, kParentsReplies});
+    replyFromTopic(session, {kZeroToTen, 0, kParentsReplies});
 }
 void replyRelatives(engine::Session& session) {
-    replyFromTopic(session, {kDrawB, kFromZero, 2, kRelativesReplies});
+    replyFromTopic(session, {kZeroToTen, 2, kRelativesReplies});
 }
 void replyAnimals(engine::Session& session) {
-    replyFromTopic(session, {kDrawA, kFromOne, 0, kAnimalsReplies});
+    replyFromTopic(session, {kOneToTen, 0, kAnimalsReplies});
 }
 void replyHome(engine::Session& session) {
-    replyFromTopic(session, {kDrawB, kFromZero, kRandomFace, kHomeReplies});
+    replyFromTopic(session, {kZeroToTen, kRandomFace, kHomeReplies});
 }
 void replySchool(engine::Session& session) {
-    replyFromTopic(session, {kDrawB, kFromZero, 0, kSchoolReplies});
+    replyFromTopic(session, {kZeroToTen, 0, kSchoolReplies});
 }
 void replyFriends(engine::Session& session) {
-    replyFromTopic(session, {kDrawA, kFromOne, 0, kFriendsReplies});
+    replyFromTopic(session, {kOneToTen, 0, kFriendsReplies});
 }
 void replyMachines(engine::Session& session) {
-    replyFromTopic(session, {kDrawB, kFromZero, 0, kMachinesReplies});
+    replyFromTopic(session, {kZeroToTen, 0, kMachinesReplies});
 }
 
 }  // namespace dumo::responders
