@@ -1,5 +1,6 @@
 #include "control/key_routines.h"
 
+#include "platform/cp437.h"
 #include "screen/print_at.h"
 
 namespace dumo::control {
@@ -40,7 +41,7 @@ void askYesNo(engine::Session& session) {
 
 void waitForKey(engine::Session& session) {
     auto& display = session.display;
-    screen::printAt(display, 23, 5, "PREMI UN TASTO");
+    screen::printAt(display, 23, 5, "PREMI UN TASTO"_cp);
     display.beep();
     session.host.discardKeys();
     const auto key = session.readKey();
