@@ -61,7 +61,7 @@ void quitDialogue(engine::Session& session) {
     auto& st = session.state;
     auto& random = session.random;
     st.faceExpression = random.below(kFaceExpressions);
-    if (st.message == "finis") endProgram(session);
+    if (st.message == kEndAtOnce) endProgram(session);
 
     int quitCount = 0;
     int previousPlea = 0;

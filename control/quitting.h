@@ -2,12 +2,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/session.h"
 
 namespace dumo::control {
 
-// With "finis" in `message` the program ends at once; otherwise the character asks and
+// Put into `message` before quitDialogue, it ends the program without a question.
+inline constexpr std::string_view kEndAtOnce = "finis";
+
+// With kEndAtOnce in `message` the program ends at once; otherwise the character asks and
 // pleads, one plea for each yes, until the yeses have added up to the end. Returns only
 // when the user stays, with `message` empty.
 void quitDialogue(engine::Session& session);

@@ -47,7 +47,7 @@ void handleF9(engine::Session& session) {
     display.printLine("Vuoi uscire? (S/N)"_cp);
     display.printLine("Se non esci tenterò di ritornare al dialogo precedente"_cp);
     if (askedYes(session)) {
-        st.message = "finis";
+        st.message = kEndAtOnce;
         quitDialogue(session);
     }
     engine::redrawScreen(session);

@@ -61,7 +61,7 @@ void analyseMessage(Session& session) {
     if (equalsInUpperCase(e, st.message, "ADDIO") || equalsInUpperCase(e, st.message, "CIAO")) {
         control::quitDialogue(session);
     } else if (equalsInUpperCase(e, st.message, "ARRIVEDERCI")) {
-        st.message = "finis";
+        st.message = control::kEndAtOnce;
         control::quitDialogue(session);
     }
     // The quit sequence returns only when the user stays, with message emptied.
