@@ -11,13 +11,12 @@ namespace {
 constexpr char kCarriageReturn = '\r';
 constexpr char kLineFeed = '\n';
 constexpr char kEndOfFile = '\x1A';  // old editors ended a text file with it
-constexpr char32_t kNotDecoded = 0xFFFD;
 
 bool isUtf8WithNonAscii(std::string_view bytes) {
     bool nonAscii = false;
     for (std::size_t pos = 0; pos < bytes.size();) {
         if (static_cast<unsigned char>(bytes[pos]) >= 0x80) nonAscii = true;
-        if (platform::decodeUtf8(bytes, pos) == kNotDecoded) return false;
+        if (platform::decodeUtf8(bytes, pos) == platform::kNotDecoded) return false;
     }
     return nonAscii;
 }

@@ -38,8 +38,11 @@ constexpr char32_t fromCp437(unsigned char byte) {
     return byte < 0x80 ? char32_t{byte} : kCp437High[byte - 0x80];
 }
 
+// What decodeUtf8 gives for malformed bytes: U+FFFD, which has no code page 437 form.
+inline constexpr char32_t kNotDecoded = 0xFFFD;
+
 // Decodes one UTF-8 sequence starting at text[pos]; advances pos. Malformed bytes give
-// U+FFFD, which has no code page 437 form.
+// kNotDecoded.
 constexpr char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos++]);
     int extra = 0;
@@ -55,12 +58,12 @@ constexpr char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
         extra = 3;
         cp = lead & 0x07;
     } else {
-        return 0xFFFD;
+        return kNotDecoded;
     }
     for (int i = 0; i < extra; ++i) {
-        if (pos >= text.size()) return 0xFFFD;
+        if (pos >= text.size()) return kNotDecoded;
         const auto next = static_cast<unsigned char>(text[pos]);
-        if ((next & 0xC0) != 0x80) return 0xFFFD;
+        if ((next & 0xC0) != 0x80) return kNotDecoded;
         cp = (cp << 6) | (next & 0x3F);
         ++pos;
     }
