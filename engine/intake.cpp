@@ -8,6 +8,7 @@
 #include "engine/line_editor.h"
 #include "engine/transcript.h"
 #include "platform/cp437.h"
+#include "screen/conversation_screen.h"
 
 namespace dumo::engine {
 
@@ -44,7 +45,7 @@ bool isShortAnswer(std::string_view message, std::string_view upper) {
 void readUserLine(Session& session) {
     auto& st = session.state;
     for (;;) {
-        session.display.moveCursor(22, 2);
+        session.display.moveCursor(screen::kInputRow, screen::kInputFirstColumn);
         st.message = readTextLine(session, "Scrivi qui e poi premi enter >"_cp);
         // A function key typed during the line is served now; its handler empties message.
         session.checkpoint();

@@ -5,7 +5,7 @@
 
 namespace dumo::engine {
 
-// Reads a non-empty line at row 22 into `message` and appends it to the transcript.
+// Reads a non-empty line in the input area into `message` and appends it to the transcript.
 void readUserLine(Session& session);
 // Sets topicCode from the shape of `message`, then from its keywords; may start the quit
 // sequence on a farewell word. Leaves `message` in the form the responders expect.
