@@ -25,7 +25,6 @@ class FunctionKeys {
 
     void setLineBeingRead(bool reading) { lineBeingRead_ = reading; }
     bool lineBeingRead() const { return lineBeingRead_; }
-    bool handlerRunning() const { return handlerRunning_; }
 
   private:
     std::array<KeyHandler, 11> handlers_{};
