@@ -58,8 +58,6 @@ class Display {
     int cursorRow() const { return cursorRow_; }
     int cursorColumn() const { return cursorColumn_; }
     platform::FrameView frame() const;
-    // Drawing cost counted since the last pace(), in seconds of the original machine.
-    double pendingCost() const { return pendingCost_; }
 
   private:
     void plot(int x, int y, std::uint8_t attribute);
@@ -80,7 +78,7 @@ class Display {
     int background_ = 0;
     int cursorRow_ = 1;
     int cursorColumn_ = 1;
-    double pendingCost_ = 0;
+    double pendingCost_ = 0;  // drawing cost since the last pace(), in seconds
 };
 
 }  // namespace dumo::screen
