@@ -21,10 +21,10 @@ void replyComposite(engine::Session& session) {
     if (st.variantNumber == 0) st.reply = buildReply(session, kCompositeLastChance);
 }
 
-// Where the article's leading blank stands in s (from 0); s always holds the fragment,
-// since the scan found it in the same text without the final blank.
-std::size_t articlePosition(const std::string& s, const std::string& fragment) {
-    const auto p = s.find(fragment);
+// Where the article's leading blank stands in `padded` (from 0); it always holds the
+// fragment, since the scan found it in the same text without the final blank.
+std::size_t articlePosition(const std::string& padded, const std::string& fragment) {
+    const auto p = padded.find(fragment);
     return p == std::string::npos ? 0 : p;
 }
 }  // namespace
@@ -58,18 +58,19 @@ void replyAcknowledge(engine::Session& session) {
 
 void replyArticleWord(engine::Session& session) {
     auto& st = session.state;
-    std::string s(1, ' ');
-    s += session.upper(st.message);
-    s += ' ';
-    const std::size_t length = s.size();
+    // The message in upper case with a blank on each side.
+    std::string padded(1, ' ');
+    padded += session.upper(st.message);
+    padded += ' ';
+    const std::size_t length = padded.size();
     // Positions from 0: the fragment's blank at p, the article from p + 1. The phrase
     // ends at the first blank from 4 places after p, or 8 when more than 10 remain.
-    const std::size_t p = articlePosition(s, st.matchedFragment);
+    const std::size_t p = articlePosition(padded, st.matchedFragment);
     const std::size_t start = length - (p + 1) <= 10 ? p + 4 : p + 8;
-    std::size_t blank = s.find(' ', start);
+    std::size_t blank = padded.find(' ', start);
     if (blank == std::string::npos) blank = length - 1;
-    const std::string shortPhrase = s.substr(p + 1, blank - p);
-    const std::string fullPhrase = s.substr(p + 1, length - 2 - p);
+    const std::string shortPhrase = padded.substr(p + 1, blank - p);
+    const std::string fullPhrase = padded.substr(p + 1, length - 2 - p);
 
     drawQuotingVariant(session, shortPhrase, 16, 6);
     replyFromTable(session, kArticleWordReplies, {shortPhrase, fullPhrase});
