@@ -85,8 +85,15 @@ start() {
 start
 
 # The picture in the window, cropped the way the program places it and scaled back.
+window_open() { xdotool getwindowname "$window" >/dev/null 2>&1; }
+# Returns 1 when the window has closed meanwhile; any other failure to shoot fails the test.
 shoot() {
-    timeout 20 import -window "$window" "$work/window-raw.png" || fail "the window could not be shot"
+    # import waits for ever on a window that closes under it: hence the check and the limit.
+    window_open || return 1
+    if ! timeout 5 import -window "$window" "$work/window-raw.png" 2>/dev/null; then
+        window_open || return 1
+        fail "the window could not be shot"
+    fi
     local width height scale w=0 h=0
     read -r width height < <(identify -format '%w %h\n' "$work/window-raw.png")
     for ((scale = height / 200; scale >= 1; scale--)); do
@@ -98,10 +105,10 @@ shoot() {
 }
 # Waits until the picture stays the same for a moment: the program waits for a key.
 settle() {
-    shoot "$work/settled.png"
+    shoot "$work/settled.png" || return 1
     for _ in $(seq 100); do
         sleep 0.2
-        shoot "$work/now.png"
+        shoot "$work/now.png" || return 1
         [ "$(differing "$work/settled.png" "$work/now.png")" = 0 ] && return 0
         mv "$work/now.png" "$work/settled.png"
     done
@@ -110,7 +117,7 @@ settle() {
 # Waits until the picture differs from the settled one: the key was taken.
 changed() {
     for _ in $(seq 100); do
-        shoot "$work/now.png"
+        shoot "$work/now.png" || fail "the window closed after $1"
         [ "$(differing "$work/settled.png" "$work/now.png")" != 0 ] && return 0
         sleep 0.2
     done
@@ -135,15 +142,15 @@ press() {  # press KEY-FILE-COMMAND
 }
 
 for step in "${LEAD_IN[@]}"; do
-    settle
+    settle || fail "the window closed before $step"
     press "$step"
     changed "$step"
 done
-settle
+settle || fail "the window closed before the typing"
 press "type $TYPED"
 matched=""
 for _ in $(seq 100); do
-    shoot "$work/window.png"
+    shoot "$work/window.png" || fail "the window closed during the typing"
     area "$work/window.png" "$work/window-area.png"
     if [ "$(differing "$work/window-area.png" "$work/typed-area.png")" = 0 ]; then
         matched=yes
@@ -159,23 +166,25 @@ echo "the input area matches the headless screenshot pixel for pixel;" \
 # --- One exchange, then F10 answered "s" until the program ends. -----------------------
 # Enter sends the typed line and the reply is drawn; F10 with an empty line starts the
 # quit confirmation, which ends the program after two to six yeses with status 0.
-settle
+settle || fail "the window closed before Enter"
 press "key Enter"
 changed "Enter"
-settle
+settle || fail "the window closed before F10"
 press "key F10"
 press "key Enter"
 changed "F10"
 yeses=0
 while kill -0 "$app" 2>/dev/null; do
     ((yeses < 6)) || fail "the program still runs after six yeses to the quit confirmation"
-    settle
+    # The program may be on its way out: its window closed, the process not yet gone.
+    settle || break
     press "key s"
     yeses=$((yeses + 1))
-    # The program either ends on this yes or draws the next plea and waits for a key; its
-    # window is looked at again only once it has had time to do either.
-    for _ in $(seq 30); do
+    # The program either ends on this yes or draws the next plea and waits for a key.
+    for _ in $(seq 100); do
         kill -0 "$app" 2>/dev/null || break
+        shoot "$work/now.png" || break
+        [ "$(differing "$work/settled.png" "$work/now.png")" != 0 ] && break
         sleep 0.1
     done
 done
@@ -188,7 +197,7 @@ echo "after one exchange the program ended at the ${yeses}th yes to F10's questi
 # Started again and asked to quit (SIGTERM arrives as the same quit event a window close
 # sends), the program ends at once with status 0.
 start
-settle
+settle || fail "the second window closed by itself"
 kill -TERM "$app"
 status=0
 wait "$app" || status=$?
