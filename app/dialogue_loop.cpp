@@ -20,12 +20,9 @@ void breakTopicStreak(engine::DialogueState& st) {
 
 void runTurn(engine::Session& session) {
     auto& st = session.state;
+    // A function key typed during the line is served inside readUserLine, which then
+    // drops the line with a beep and reads another: the line here is never empty.
     engine::readUserLine(session);
-    if (st.message.empty()) {  // a function key was served after the line was read
-        session.display.beep();
-        engine::redrawScreen(session);
-        return;
-    }
     engine::analyseMessage(session);
     ++session.turn;
     session.analysedTopic = st.topicCode;

@@ -48,8 +48,7 @@ void suggestTopic(engine::Session& session) {
     auto& display = session.display;
     session.seedFromClock();
     do {
-        st.variantNumber = session.random.below(10) + 1;
-        engine::avoidRepeat(session);
+        engine::drawVariant(session, 10, 1);
         st.reply =
             suggestionText(kSuggestions[static_cast<std::size_t>(st.variantNumber)], st.userName);
         st.message = st.reply;

@@ -26,6 +26,11 @@ void avoidRepeat(Session& session) {
     last = st.variantNumber;
 }
 
+void drawVariant(Session& session, int spread, int offset) {
+    session.state.variantNumber = session.random.below(spread) + offset;
+    avoidRepeat(session);
+}
+
 void takeMessageTail(Session& session) {
     auto& st = session.state;
     std::string_view tail = st.message;

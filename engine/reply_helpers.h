@@ -10,6 +10,8 @@ namespace dumo::engine {
 // variantNumber by one, replaces a number below 1 by a fresh 0..2 and records the result
 // for the turn's topic code.
 void avoidRepeat(Session& session);
+// variantNumber = integer part of (random x spread) + offset, then the anti-repeat rule.
+void drawVariant(Session& session, int spread, int offset = 0);
 // messageTail: the end of `message`, whole words dropped from the front while it is longer
 // than 14 characters and holds a blank, its first character then in upper case.
 void takeMessageTail(Session& session);

@@ -113,7 +113,9 @@ ScriptHost::ScriptHost(std::vector<ScriptCommand> commands, ScriptHostOptions op
     : commands_(std::move(commands)), options_(std::move(options)) {}
 
 void ScriptHost::present(const FrameView& frame) {
+    pixels_.assign(frame.pixels.begin(), frame.pixels.end());
     frame_ = frame;
+    frame_->pixels = pixels_;
 }
 
 // The program waits for the keyboard: shots and waits run, then one key is typed.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -70,6 +71,8 @@ class ScriptHost : public Host {
     std::size_t next_ = 0;
     ScriptHostOptions options_;
     std::deque<Key> typed_;  // typed and not yet read
+    // A copy of the screen last presented: it outlives the session that drew it.
+    std::vector<std::uint8_t> pixels_;
     std::optional<FrameView> frame_;
     double elapsed_ = 0;
     int beeps_ = 0;

@@ -56,7 +56,7 @@ std::string possessivePhrase(engine::Session& session) {
 }  // namespace
 
 void replyYesNo(engine::Session& session) {
-    drawVariant(session, 10);
+    engine::drawVariant(session, 10);
     session.state.faceExpression = 2;
     replyFromTable(session, isYes(session) ? std::span<const Row>(kYesReplies) : kNoReplies);
 }
@@ -71,7 +71,7 @@ void replyPossessive(engine::Session& session) {
 
 void replyAboutMe(engine::Session& session) {
     auto& st = session.state;
-    drawVariant(session, 15);
+    engine::drawVariant(session, 15);
     st.faceExpression = 1;
     if (st.variantNumber >= kFirstGeneralVariant) {
         replyGeneral(session);

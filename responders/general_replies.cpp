@@ -12,7 +12,7 @@ constexpr std::size_t kShortMessage = 10;  // shorter than this is short
 
 void replyComposite(engine::Session& session) {
     auto& st = session.state;
-    drawVariant(session, 15);
+    engine::drawVariant(session, 15);
     replyFromTable(session, kCompositeFirstPieces);
     st.variantNumber = session.random.below(16);
     st.faceExpression = 2;
@@ -50,9 +50,9 @@ void replyGeneral(engine::Session& session) {
 void replyAcknowledge(engine::Session& session) {
     auto& st = session.state;
     st.faceExpression = 2;
-    drawVariant(session, 12);
+    engine::drawVariant(session, 12);
     replyFromTable(session, kAcknowledgeFirstPieces);
-    drawVariant(session, 33);
+    engine::drawVariant(session, 33);
     replyFromTable(session, kAcknowledgeSecondPieces);
 }
 

@@ -18,7 +18,7 @@ std::string numberNamed(const engine::DialogueState& st) {
 
 void replyNumbers(engine::Session& session) {
     auto& st = session.state;
-    drawVariant(session, 10);
+    engine::drawVariant(session, 10);
     st.faceExpression = session.random.below(3) + 4;
     replyFromTable(session, kNumbersReplies, {numberNamed(st)});
 }
@@ -27,7 +27,7 @@ void replyVerb(engine::Session& session) {
     auto& st = session.state;
     const std::string verb = session.upper(st.matchedFragment) + "ARE ";
     st.faceExpression = 3;
-    drawVariant(session, 11);
+    engine::drawVariant(session, 11);
     replyFromTable(session, kVerbReplies, {verb});
 }
 

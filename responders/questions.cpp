@@ -27,7 +27,7 @@ bool answeredAsFamiliar(engine::Session& session) {
 void giveFinalAnswer(engine::Session& session) {
     auto& st = session.state;
     session.seedFromClock(static_cast<double>(st.message.size()) + 1);
-    drawVariant(session, 14);
+    engine::drawVariant(session, 14);
     st.faceExpression = session.random.below(3) + 4;
     if (st.variantNumber == kPlainYesAnswer) st.faceExpression = 2;
     replyFromTable(session, kFinalAnswers);
@@ -57,7 +57,7 @@ void replyQuestion(engine::Session& session) {
 
 void reformulateQuestion(engine::Session& session) {
     auto& st = session.state;
-    drawVariant(session, 5);
+    engine::drawVariant(session, 5);
     st.faceExpression = 2;
     const auto variant = static_cast<std::size_t>(st.variantNumber);
     st.message =
@@ -67,7 +67,7 @@ void reformulateQuestion(engine::Session& session) {
 }
 
 void askQuestionBack(engine::Session& session) {
-    drawVariant(session, 5);
+    engine::drawVariant(session, 5);
     session.state.faceExpression = 3;
     replyFromTable(session, kHandBackReplies);
 }

@@ -6,11 +6,6 @@
 
 namespace dumo::responders {
 
-void drawVariant(engine::Session& session, int spread, int offset) {
-    session.state.variantNumber = session.random.below(spread) + offset;
-    engine::avoidRepeat(session);
-}
-
 void drawQuotingVariant(engine::Session& session, const std::string& phrase, int spread,
                         int againSpread) {
     auto& st = session.state;

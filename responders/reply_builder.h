@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reply_helpers.h"
 #include "engine/session.h"
 #include "platform/cp437.h"
 
@@ -57,8 +58,6 @@ struct Phrases {
         : phrase(p), fullPhrase(f) {}
 };
 
-// variantNumber = integer part of (random x spread) + offset, then the anti-repeat rule.
-void drawVariant(engine::Session& session, int spread, int offset = 0);
 // The draw of a reply that quotes `phrase` back: a phrase already in wordMemory is drawn
 // again from 4 to 3 + `againSpread`; a new one is remembered after the anti-repeat rule.
 void drawQuotingVariant(engine::Session& session, const std::string& phrase, int spread,

@@ -19,7 +19,7 @@ void addMadeUpLetters(engine::Session& session, int count) {
 
 void replyNotUnderstood(engine::Session& session) {
     auto& st = session.state;
-    drawVariant(session, 16);
+    engine::drawVariant(session, 16);
     st.faceExpression = 3;
     replyFromTable(session, kNotUnderstoodReplies);
     const int row = std::min(st.variantNumber, static_cast<int>(kNotUnderstoodReplies.size()) - 1);
@@ -37,7 +37,7 @@ void replyShort(engine::Session& session) {
         return;
     }
     session.seedFromClock();
-    drawVariant(session, 11);
+    engine::drawVariant(session, 11);
     st.faceExpression = st.variantNumber == static_cast<int>(kTiredOfTalkingRow) ? 1 : 3;
     replyFromTable(session, kShortReplies);
 }
@@ -46,7 +46,7 @@ void replyLong(engine::Session& session) {
     auto& st = session.state;
     session.seedFromClock();
     st.faceExpression = 0;
-    drawVariant(session, 8);
+    engine::drawVariant(session, 8);
     replyFromTable(session, kLongFirstPieces);
     st.variantNumber = session.random.below(11);
     replyFromTable(session, kLongSecondPieces);
@@ -54,7 +54,7 @@ void replyLong(engine::Session& session) {
 
 void replyRepetition(engine::Session& session) {
     auto& st = session.state;
-    drawVariant(session, 10);
+    engine::drawVariant(session, 10);
     st.faceExpression = session.random.below(3) + 4;
     replyFromTable(session, kRepetitionReplies);
 }

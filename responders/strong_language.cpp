@@ -3,19 +3,19 @@
 namespace dumo::responders {
 
 void replyExclamation(engine::Session& session) {
-    drawVariant(session, 12);
+    engine::drawVariant(session, 12);
     session.state.faceExpression = session.random.below(3) + 4;
     replyFromTable(session, kExclamationReplies);
 }
 
 void replySwearWord(engine::Session& session) {
-    drawVariant(session, 10);
+    engine::drawVariant(session, 10);
     session.state.faceExpression = 1;
     replyFromTable(session, kSwearWordReplies);
 }
 
 void replyViolence(engine::Session& session) {
-    drawVariant(session, 12);
+    engine::drawVariant(session, 12);
     session.state.faceExpression = 1;
     replyFromTable(session, kViolenceReplies);
 }

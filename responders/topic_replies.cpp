@@ -23,7 +23,7 @@ constexpr int kRandomFace = -1;  // a further draw of 4..6 after the anti-repeat
 
 void replyFromTopic(engine::Session& session, const TopicFamily& family) {
     auto& st = session.state;
-    drawVariant(session, family.draw.spread, family.draw.offset);
+    engine::drawVariant(session, family.draw.spread, family.draw.offset);
     st.faceExpression =
         family.faceExpression == kRandomFace ? session.random.below(3) + 4 : family.faceExpression;
     replyFromTable(session, family.replies);
