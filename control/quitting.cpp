@@ -17,7 +17,7 @@ namespace {
 constexpr int kFaceExpressions = 7;
 constexpr int kLastQuitCount = 5;  // the program ends when the yeses add up to more
 
-// A plea: the user's name, when it has one, comes before the text.
+// A plea, and whether the user's name comes before its text.
 struct Plea {
     bool withName;
     std::string_view text;
