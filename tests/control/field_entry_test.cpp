@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "control/screen_reading.h"
+#include "support/screen_reading.h"
 #include "support/test_session.h"
 
 namespace dumo::control {

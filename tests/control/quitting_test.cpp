@@ -5,7 +5,7 @@
 #include <set>
 
 #include "control/program_exit.h"
-#include "control/screen_reading.h"
+#include "support/screen_reading.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
 #include "platform/script_host.h"

@@ -1,7 +1,7 @@
 // F8: "HAI LA VGA?" and the four colour schemes, seen in the screenshots' pixels.
 #include <gtest/gtest.h>
 
-#include "control/screen_reading.h"
+#include "support/screen_reading.h"
 #include "support/scenario.h"
 
 namespace dumo::testing {

@@ -1,7 +1,7 @@
 // The ways through the opening dialogue, run as the whole program from key files.
 #include <gtest/gtest.h>
 
-#include "control/screen_reading.h"
+#include "support/screen_reading.h"
 #include "support/scenario.h"
 
 namespace dumo::testing {

@@ -1,7 +1,7 @@
 // The ways out: the farewell words and F10, with the pleas of the character.
 #include <gtest/gtest.h>
 
-#include "control/screen_reading.h"
+#include "support/screen_reading.h"
 #include "support/scenario.h"
 
 namespace dumo::testing {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "control/screen_reading.h"
+#include "support/screen_reading.h"
 #include "support/scenario.h"
 
 namespace dumo::testing {

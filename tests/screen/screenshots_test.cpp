@@ -1,10 +1,16 @@
-// Pictures of the title, the five letter styles and the seven faces, written into the build
-// tree (shots/) to be looked at; docs/ keeps a few of them.
+// Pictures of the title, the five letter styles and the seven faces. Each must equal, pixel
+// for pixel, its picture in golden/, which was looked at and found right; the pictures
+// drawn now are written into the build tree (shots/) to be looked at. After a change that
+// is meant to alter them, DUMO_UPDATE_GOLDEN=1 writes them into golden/ instead; look at
+// every one before committing it. docs/ keeps a few of them, enlarged.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
+
+#include "support/screen_reading.h"
 
 #include "platform/cp437.h"
 #include "platform/png_file.h"
@@ -24,10 +30,23 @@ struct Screenshots : ::testing::Test {
     std::string message;
     int faceScale = 8;
     const std::string folder = std::string(DUMO_BINARY_DIR) + "/shots";
+    const std::string golden = std::string(DUMO_TEST_DATA_DIR) + "/screen/golden";
 
     void SetUp() override { std::filesystem::create_directories(folder); }
     void write(const std::string& name, const Display& display) {
+        const std::string goldenFile = golden + "/" + name + ".png";
+        if (std::getenv("DUMO_UPDATE_GOLDEN")) {
+            ASSERT_TRUE(platform::writePng(goldenFile, display.frame())) << goldenFile;
+        }
         EXPECT_TRUE(platform::writePng(folder + "/" + name + ".png", display.frame())) << name;
+        const testing::Picture expected = testing::readPng(goldenFile);
+        ASSERT_EQ(expected.width, platform::kScreenWidth) << "no picture " << goldenFile;
+        const testing::Picture drawn = testing::pictureOf(display);
+        int differing = 0;
+        for (std::size_t i = 0; i < drawn.rgb.size(); ++i)
+            differing += drawn.rgb[i] != expected.rgb[i];
+        EXPECT_EQ(differing, 0) << name << " differs from " << goldenFile << "; the new picture is "
+                                << folder << "/" << name << ".png";
     }
 };
 

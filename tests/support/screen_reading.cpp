@@ -1,4 +1,4 @@
-#include "screen_reading.h"
+#include "support/screen_reading.h"
 
 #include <png.h>
 
