@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDUMO_SANITIZE=ON >/dev/null
 cmake --build build/test
 # The optimised programs too, as scripts/run.sh builds them: its warnings differ.

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "control/program_exit.h"
-#include "support/screen_reading.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
 #include "platform/script_host.h"
+#include "support/screen_reading.h"
 
 namespace dumo::control {
 namespace {

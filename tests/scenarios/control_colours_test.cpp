@@ -1,8 +1,8 @@
 // F8: "HAI LA VGA?" and the four colour schemes, seen in the screenshots' pixels.
 #include <gtest/gtest.h>
 
-#include "support/screen_reading.h"
 #include "support/scenario.h"
+#include "support/screen_reading.h"
 
 namespace dumo::testing {
 namespace {

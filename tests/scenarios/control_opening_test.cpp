@@ -1,8 +1,8 @@
 // The ways through the opening dialogue, run as the whole program from key files.
 #include <gtest/gtest.h>
 
-#include "support/screen_reading.h"
 #include "support/scenario.h"
+#include "support/screen_reading.h"
 
 namespace dumo::testing {
 namespace {

@@ -1,8 +1,8 @@
 // The ways out: the farewell words and F10, with the pleas of the character.
 #include <gtest/gtest.h>
 
-#include "support/screen_reading.h"
 #include "support/scenario.h"
+#include "support/screen_reading.h"
 
 namespace dumo::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "support/screen_reading.h"
 #include "support/scenario.h"
+#include "support/screen_reading.h"
 
 namespace dumo::testing {
 namespace {

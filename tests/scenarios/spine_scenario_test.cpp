@@ -5,7 +5,8 @@
 namespace dumo::testing {
 
 TEST(SpineScenario, LinesAreReadAnalysedAndRecorded) {
-    const ScenarioResult r = runScenario("spine", std::string(kThroughOpening) + R"(line il mio gatto
+    const ScenarioResult r =
+        runScenario("spine", std::string(kThroughOpening) + R"(line il mio gatto
 line qwerty
 line il mio gatto
 line IL MIO GATTO
