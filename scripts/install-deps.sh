@@ -2,18 +2,44 @@
 # Installs the Debian packages the build, the program and the tests need, when missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config clang-format
-  libsdl2-dev libpng-dev libcups2-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth xdotool imagemagick cups cups-client cups-bsd)
+# One package a line, each under what needs it.
+packages=(
+    # build
+    cmake
+    ninja-build
+    g++
+    pkg-config
+    clang-format
+    # the core and the window
+    libsdl2-dev
+    libpng-dev
+    libcups2-dev
+    # tests and benchmarks
+    libgtest-dev
+    libgmock-dev
+    googletest
+    libbenchmark-dev
+    # the window test under Xvfb
+    xvfb
+    xauth
+    xdotool
+    imagemagick
+    # the printing test
+    cups
+    cups-client
+    cups-bsd
+)
 
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 echo "installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another install may hold the package lock for a while: wait for it rather than fail.
+lock=(-o DPkg::Lock::Timeout=900)
+$sudo apt-get "${lock[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
