@@ -144,20 +144,16 @@ std::optional<Key> ScriptHost::typeNext(std::optional<double> timeoutSeconds) {
 }
 
 std::optional<Key> ScriptHost::nextKey(std::optional<double> timeoutSeconds) {
-    if (!typed_.empty()) {
-        const Key key = typed_.front();
-        typed_.pop_front();
-        return key;
-    }
+    if (const auto key = typed_.take()) return key;
     if (timeoutSeconds && *timeoutSeconds <= 0) return std::nullopt;
     return typeNext(timeoutSeconds);
 }
 
 std::optional<Key> ScriptHost::peekKey(std::optional<double> timeoutSeconds) {
-    if (!typed_.empty()) return typed_.front();
+    if (const auto key = typed_.peek()) return key;
     if (timeoutSeconds && *timeoutSeconds <= 0) return std::nullopt;
     const auto key = typeNext(timeoutSeconds);
-    if (key) typed_.push_back(*key);
+    if (key) typed_.push(*key);
     return key;
 }
 
@@ -166,7 +162,7 @@ void ScriptHost::discardKeys() {
 }
 
 std::optional<int> ScriptHost::takeFunctionKey() {
-    return platform::takeFunctionKey(typed_);
+    return typed_.takeFunctionKey();
 }
 
 DateTime ScriptHost::now() {

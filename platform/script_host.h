@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/key_queue.h"
 
 namespace dumo::platform {
 
@@ -70,7 +70,7 @@ class ScriptHost : public Host {
     std::vector<ScriptCommand> commands_;
     std::size_t next_ = 0;
     ScriptHostOptions options_;
-    std::deque<Key> typed_;  // typed and not yet read
+    KeyQueue typed_;
     // A copy of the screen last presented: it outlives the session that drew it.
     std::vector<std::uint8_t> pixels_;
     std::optional<FrameView> frame_;

@@ -1,7 +1,5 @@
 #include "platform/typed_keys.h"
 
-#include <algorithm>
-
 #include "platform/cp437.h"
 
 namespace dumo::platform {
@@ -18,14 +16,6 @@ std::vector<std::optional<Key>> keysOfText(std::string_view utf8) {
         }
     }
     return keys;
-}
-
-std::optional<int> takeFunctionKey(std::deque<Key>& queued) {
-    const auto it = std::ranges::find(queued, KeyKind::Function, &Key::kind);
-    if (it == queued.end()) return std::nullopt;
-    const int n = it->function;
-    queued.erase(it);
-    return n;
 }
 
 }  // namespace dumo::platform

@@ -8,16 +8,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <deque>
 #include <string_view>
 #include <vector>
 
+#include "platform/key_queue.h"
 #include "platform/printer.h"
 #include "platform/sdl/sdl_beep.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_video.h"
 #include "platform/text_files.h"
-#include "platform/typed_keys.h"
 #include "platform/window_geometry.h"
 
 namespace dumo::platform {
@@ -89,7 +88,7 @@ class WindowHost final : public Host {
     std::array<std::uint32_t, 16> rgb_{};
     bool textureStale_ = true;  // the frame changed since it was uploaded
     bool pictureStale_ = true;  // the window needs drawing again
-    std::deque<Key> keys_;      // typed and not yet read
+    KeyQueue keys_;
     Clock::time_point paceUntil_{};
     bool shown_ = false;        // a frame has been put in the window
     bool beepWaiting_ = false;  // asked for before the first frame
@@ -139,9 +138,8 @@ void WindowHost::present(const FrameView& frame) {
 }
 
 std::optional<Key> WindowHost::nextKey(std::optional<double> timeoutSeconds) {
-    const auto key = peekKey(timeoutSeconds);
-    if (key) keys_.pop_front();
-    return key;
+    if (!peekKey(timeoutSeconds)) return std::nullopt;
+    return keys_.take();
 }
 
 std::optional<Key> WindowHost::peekKey(std::optional<double> timeoutSeconds) {
@@ -151,7 +149,7 @@ std::optional<Key> WindowHost::peekKey(std::optional<double> timeoutSeconds) {
         if (until && Clock::now() >= *until) return std::nullopt;
         waitForEvent(until);
     }
-    return keys_.front();
+    return keys_.peek();
 }
 
 void WindowHost::discardKeys() {
@@ -160,7 +158,7 @@ void WindowHost::discardKeys() {
 }
 
 std::optional<int> WindowHost::takeFunctionKey() {
-    return platform::takeFunctionKey(keys_);
+    return keys_.takeFunctionKey();
 }
 
 DateTime WindowHost::now() {
@@ -253,18 +251,14 @@ void WindowHost::handle(const SDL_Event& event) {
         case SDL_KEYDOWN: {
             const auto& k = event.key;
             const KeyPress press = meaningOfKeyDown(k.keysym.sym, k.keysym.mod, k.repeat != 0);
-            if (press.meaning == KeyPress::Meaning::Deliver) keys_.push_back(press.key);
+            if (press.meaning == KeyPress::Meaning::Deliver) keys_.push(press.key);
             if (press.meaning == KeyPress::Meaning::ToggleFullscreen) toggleFullscreen();
             break;
         }
         case SDL_TEXTINPUT:
-            for (const auto& key : keysOfText(event.text.text)) {
-                if (key) {
-                    keys_.push_back(*key);
-                } else {
-                    beeper_.beep();  // no code page 437 form: refused
-                }
-            }
+            // A character with no code page 437 form is refused with a beep.
+            for (int refused = keys_.pushText(event.text.text); refused > 0; --refused)
+                beeper_.beep();
             break;
         default:
             break;

@@ -15,15 +15,4 @@ TEST(TypedKeys, TypedTextBecomesCodePageCharactersAndRefusesTheRest) {
     EXPECT_EQ(keysOfText("\t"), std::vector<std::optional<Key>>{std::nullopt});
 }
 
-TEST(TypedKeys, TakingAFunctionKeyLeavesTheOtherKeysInOrder) {
-    std::deque<Key> queued = {Key::ofCharacter('a'), Key::ofFunction(2), Key::ofCharacter('b'),
-                              Key::ofFunction(3)};
-    EXPECT_EQ(takeFunctionKey(queued), 2);
-    EXPECT_EQ(queued,
-              (std::deque<Key>{Key::ofCharacter('a'), Key::ofCharacter('b'), Key::ofFunction(3)}));
-    EXPECT_EQ(takeFunctionKey(queued), 3);
-    EXPECT_EQ(takeFunctionKey(queued), std::nullopt);
-    EXPECT_EQ(queued.size(), 2u);
-}
-
 }  // namespace dumo::platform

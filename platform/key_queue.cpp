@@ -1,0 +1,45 @@
+#include "platform/key_queue.h"
+
+#include <algorithm>
+
+#include "platform/typed_keys.h"
+
+namespace dumo::platform {
+
+void KeyQueue::push(Key key) {
+    keys_.push_back(key);
+}
+
+int KeyQueue::pushText(std::string_view utf8) {
+    int refused = 0;
+    for (const auto& key : keysOfText(utf8)) {
+        if (key) {
+            keys_.push_back(*key);
+        } else {
+            ++refused;
+        }
+    }
+    return refused;
+}
+
+std::optional<Key> KeyQueue::peek() const {
+    if (keys_.empty()) return std::nullopt;
+    return keys_.front();
+}
+
+std::optional<Key> KeyQueue::take() {
+    if (keys_.empty()) return std::nullopt;
+    const Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
+std::optional<int> KeyQueue::takeFunctionKey() {
+    const auto it = std::ranges::find(keys_, KeyKind::Function, &Key::kind);
+    if (it == keys_.end()) return std::nullopt;
+    const int n = it->function;
+    keys_.erase(it);
+    return n;
+}
+
+}  // namespace dumo::platform
