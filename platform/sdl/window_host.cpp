@@ -258,7 +258,7 @@ void WindowHost::handle(const SDL_Event& event) {
         case SDL_TEXTINPUT:
             // A character with no code page 437 form is refused with a beep.
             for (int refused = keys_.pushText(event.text.text); refused > 0; --refused)
-                beeper_.beep();
+                beep();
             break;
         default:
             break;
