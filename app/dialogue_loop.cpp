@@ -6,17 +6,12 @@
 #include "engine/intake.h"
 #include "engine/speech.h"
 #include "engine/transcript.h"
+#include "engine/turn_bookkeeping.h"
 #include "screen/title.h"
 
 namespace dumo::app {
 
 using engine::kNoTopic;
-
-void breakTopicStreak(engine::DialogueState& st) {
-    if (st.topicCode == st.previousTopic && st.topicCode == st.topicBeforePrevious) {
-        st.topicCode = kNoTopic;
-    }
-}
 
 void runTurn(engine::Session& session) {
     auto& st = session.state;
@@ -26,12 +21,10 @@ void runTurn(engine::Session& session) {
     engine::analyseMessage(session);
     ++session.turn;
     session.analysedTopic = st.topicCode;
-    if (st.topicCode > 0) breakTopicStreak(st);
+    engine::breakTopicStreak(st);
     engine::redrawScreen(session);
     engine::dispatchReply(session);
-    st.topicBeforePrevious = st.previousTopic;
-    st.previousTopic = st.topicCode;
-    st.topicCode = kNoTopic;
+    engine::recordDispatchedTopic(st);
 }
 
 void runDialogue(engine::Session& session) {

@@ -5,8 +5,6 @@
 
 namespace dumo::app {
 
-// A third equal topic in a row becomes 30, the general replies.
-void breakTopicStreak(engine::DialogueState& state);
 // One turn: read a line, analyse it, redraw, reply.
 void runTurn(engine::Session& session);
 // The title, the opening, the conversation screen and then turns for ever; it leaves

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogue_loop.h"
 #include "engine/dispatcher.h"
 #include "engine/intake.h"
 #include "engine/session.h"
+#include "engine/turn_bookkeeping.h"
 
 namespace {
 
@@ -57,12 +57,10 @@ void BM_WholeTurnWithoutDrawing(benchmark::State& state) {
     for (auto _ : state) {
         st.message = kLines[i];
         engine::analyseMessage(session);
-        if (st.topicCode > 0) app::breakTopicStreak(st);
+        engine::breakTopicStreak(st);
         engine::composeReply(session);
         benchmark::DoNotOptimize(st.reply.data());
-        st.topicBeforePrevious = st.previousTopic;
-        st.previousTopic = st.topicCode;
-        st.topicCode = engine::kNoTopic;
+        engine::recordDispatchedTopic(st);
         st.transcript.clear();  // a transcript that grew for millions of turns is no dialogue
         if (++i == kLines.size()) i = 0;
     }

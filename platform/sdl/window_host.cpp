@@ -257,8 +257,7 @@ void WindowHost::handle(const SDL_Event& event) {
         }
         case SDL_TEXTINPUT:
             // A character with no code page 437 form is refused with a beep.
-            for (int refused = keys_.pushText(event.text.text); refused > 0; --refused)
-                beep();
+            for (int refused = keys_.pushText(event.text.text); refused > 0; --refused) beep();
             break;
         default:
             break;

@@ -1,23 +1,28 @@
-#include "app/dialogue_loop.h"
+#include "engine/turn_bookkeeping.h"
 
 #include <gtest/gtest.h>
 
-namespace dumo::app {
+#include <vector>
 
-// Feeds a run of analysed topics through the streak rule and the end-of-turn bookkeeping.
+namespace dumo::engine {
+
+namespace {
+
+// Plays a run of analysed topics through the bookkeeping of the turn, as the loop does.
 std::vector<int> dispatched(const std::vector<int>& analysed) {
-    engine::DialogueState st;
+    DialogueState st;
     std::vector<int> out;
     for (const int topic : analysed) {
         st.topicCode = topic;
-        if (st.topicCode > 0) breakTopicStreak(st);
+        breakTopicStreak(st);
         out.push_back(st.topicCode);
-        st.topicBeforePrevious = st.previousTopic;
-        st.previousTopic = st.topicCode;
-        st.topicCode = engine::kNoTopic;
+        recordDispatchedTopic(st);
+        EXPECT_EQ(st.topicCode, kNoTopic) << "every turn's analysis starts from 30";
     }
     return out;
 }
+
+}  // namespace
 
 TEST(TopicStreak, EveryThirdEqualTopicBecomesGeneral) {
     EXPECT_EQ(dispatched({6, 6, 6, 6, 6, 6, 6}), (std::vector<int>{6, 6, 30, 6, 6, 30, 6}));
@@ -34,4 +39,15 @@ TEST(TopicStreak, FirstTwoTurnsCannotFormAStreak) {
     EXPECT_EQ(dispatched({11, 11, 11, 4, 11}), (std::vector<int>{11, 11, 30, 4, 11}));
 }
 
-}  // namespace dumo::app
+TEST(TurnBookkeeping, TheTopicAsDispatchedBecomesThePreviousOne) {
+    DialogueState st;
+    st.previousTopic = 4;
+    st.topicBeforePrevious = 9;
+    st.topicCode = 6;
+    recordDispatchedTopic(st);
+    EXPECT_EQ(st.previousTopic, 6);
+    EXPECT_EQ(st.topicBeforePrevious, 4);
+    EXPECT_EQ(st.topicCode, kNoTopic);
+}
+
+}  // namespace dumo::engine

@@ -1,0 +1,16 @@
+// What every turn does to the topic codes around its reply: the dialogue loop runs it, and
+// so do the tests and the benchmarks that play turns without the loop.
+#pragma once
+
+#include "engine/dialogue_state.h"
+
+namespace dumo::engine {
+
+// After the analysis: a third equal topic in a row becomes 30, the general replies.
+// Questions (topic 0) never go through the rule.
+void breakTopicStreak(DialogueState& state);
+// After the reply: the topic as dispatched becomes the previous one, and the turn's topic
+// goes back to 30 for the next analysis.
+void recordDispatchedTopic(DialogueState& state);
+
+}  // namespace dumo::engine
