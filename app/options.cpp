@@ -1,77 +1,167 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
-#include <string_view>
 
 #include "platform/script_host.h"
 
+#ifndef DUMO_VERSION
+#define DUMO_VERSION "0"
+#endif
+
 namespace dumo::app {
+
+namespace {
+
+// A value as the error line shows it: in quotes, with no control character that could
+// break the line.
+std::string quoted(std::string_view value) {
+    std::string out = "\"";
+    for (const char c : value) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    return out + "\"";
+}
+
+std::string takeSpeed(Options& o, const std::string& v) {
+    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.speed);
+    if (ec != std::errc{} || end != v.data() + v.size() || o.speed < 0)
+        return "vuole un numero non minore di 0, non " + quoted(v);
+    return "";
+}
+
+std::string takeClock(Options& o, const std::string& v) {
+    o.clock = platform::parseClock(v);
+    return o.clock ? "" : "vuole \"AAAA-MM-GG HH:MM:SS\", non " + quoted(v);
+}
+
+constexpr OptionSpec kOptions[] = {
+    {"--speed", "N", "ritmo del disegno: 1 come previsto, 2 il doppio, 0 subito", takeSpeed},
+    {"--print-to", "FILE", "la stampa scrive nel FILE invece che sulla stampante",
+     [](Options& o, const std::string& v) {
+         o.printTo = v;
+         return std::string();
+     }},
+    {"--headless", "", "senza finestra, battendo i tasti del file di --keys",
+     [](Options& o, const std::string&) {
+         o.headless = true;
+         return std::string();
+     }},
+    {"--keys", "FILE", "il file dei tasti da battere, un comando per riga",
+     [](Options& o, const std::string& v) {
+         o.keys = v;
+         return std::string();
+     }},
+    {"--clock", "DATA", "senza finestra: l'ora d'inizio, \"AAAA-MM-GG HH:MM:SS\"", takeClock},
+    {"--shots", "DIR", "senza finestra: la cartella delle immagini di shot",
+     [](Options& o, const std::string& v) {
+         o.shots = v;
+         return std::string();
+     }},
+    {"--trace", "FILE", "senza finestra: una riga per ogni risposta",
+     [](Options& o, const std::string& v) {
+         o.trace = v;
+         return std::string();
+     }},
+    {"--transcript", "FILE", "senza finestra: il dialogo come lo manderebbe la stampa",
+     [](Options& o, const std::string& v) {
+         o.transcript = v;
+         return std::string();
+     }},
+    {"--help", "", "mostra questo aiuto ed esce",
+     [](Options& o, const std::string&) {
+         o.help = true;
+         return std::string();
+     }},
+    {"--version", "", "mostra la versione ed esce",
+     [](Options& o, const std::string&) {
+         o.version = true;
+         return std::string();
+     }},
+};
+
+const OptionSpec* findOption(std::string_view name) {
+    if (name == "-h") name = "--help";
+    for (const auto& spec : kOptions)
+        if (spec.name == name) return &spec;
+    return nullptr;
+}
+
+}  // namespace
+
+std::span<const OptionSpec> optionTable() {
+    return kOptions;
+}
 
 ParsedOptions parseOptions(int argc, const char* const* argv) {
     ParsedOptions parsed;
-    Options& o = parsed.options;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = 1; i < argc && parsed.error.empty(); ++i) {
         const std::string_view arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                parsed.error = std::string(arg) + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--keys") {
-            if (!value(v)) break;
-            o.keys = v;
-        } else if (arg == "--clock") {
-            if (!value(v)) break;
-            o.clock = platform::parseClock(v);
-            if (!o.clock) {
-                parsed.error = "--clock wants \"YYYY-MM-DD HH:MM:SS\", not \"" + v + "\"";
-                break;
-            }
-        } else if (arg == "--shots") {
-            if (!value(o.shots)) break;
-        } else if (arg == "--trace") {
-            if (!value(v)) break;
-            o.trace = v;
-        } else if (arg == "--transcript") {
-            if (!value(v)) break;
-            o.transcript = v;
-        } else if (arg == "--print-to") {
-            if (!value(v)) break;
-            o.printTo = v;
-        } else if (arg == "--speed") {
-            if (!value(v)) break;
-            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.speed);
-            if (ec != std::errc{} || end != v.data() + v.size() || o.speed < 0) {
-                parsed.error = "--speed wants a number not below 0, not \"" + v + "\"";
-                break;
-            }
-        } else {
-            parsed.error = "unknown option " + std::string(arg);
+        const auto equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
+        const std::string_view name = arg.substr(0, equals);
+        const OptionSpec* spec = findOption(name);
+        if (!spec) {
+            parsed.error = arg.starts_with("-") ? "opzione sconosciuta " + std::string(name)
+                                                : "argomento inatteso " + quoted(arg);
             break;
         }
+        std::string value;
+        if (equals != std::string_view::npos) {
+            if (spec->valueName.empty()) {
+                parsed.error = std::string(name) + " non vuole un valore";
+                break;
+            }
+            value = arg.substr(equals + 1);
+        } else if (!spec->valueName.empty()) {
+            if (i + 1 >= argc) {
+                parsed.error =
+                    std::string(name) + " vuole un valore, " + std::string(spec->valueName);
+                break;
+            }
+            value = argv[++i];
+        }
+        const std::string refused = spec->take(parsed.options, value);
+        if (!refused.empty()) parsed.error = std::string(name) + " " + refused;
     }
-    if (parsed.error.empty() && o.headless && !o.keys)
-        parsed.error = "--headless needs --keys FILE";
+    const Options& o = parsed.options;
+    if (parsed.error.empty() && o.headless && !o.keys && !o.help && !o.version)
+        parsed.error = "--headless vuole anche --keys FILE";
     return parsed;
 }
 
-std::string usage(const std::string& program) {
-    return "usage: " + program +
-           " [--speed N] [--print-to FILE]\n"
-           "       " +
-           program +
-           " --headless --keys FILE [--clock \"YYYY-MM-DD HH:MM:SS\"] [--shots DIR]\n"
-           "             [--trace FILE] [--transcript FILE] [--print-to FILE]\n"
-           "  --speed N     pace of the drawing in the window (1 as designed, 0 at once)\n"
-           "  --print-to    print the transcript into FILE instead of the printer\n";
+std::string programName(engine::Edition edition) {
+    return edition == engine::Edition::A ? "dumopd-a" : "dumopd-b";
+}
+
+std::string helpText(engine::Edition edition) {
+    const std::string program = programName(edition);
+    const char* letter = edition == engine::Edition::A ? "A" : "B";
+    std::string text = "D.U.M.O., un programma che dialoga con i bambini, in italiano (edizione " +
+                       std::string(letter) + ").\n\nUso: " + program + " [OPZIONI]\n\n";
+    std::size_t width = 0;
+    for (const auto& spec : kOptions)
+        width = std::max(width, spec.name.size() + 1 + spec.valueName.size());
+    for (const auto& spec : kOptions) {
+        std::string left(spec.name);
+        if (!spec.valueName.empty()) left.append(" ").append(spec.valueName);
+        left.resize(width + 2, ' ');
+        text.append("  ").append(left).append(spec.help).append("\n");
+    }
+    text +=
+        "\nTasti funzione: F1 elenco dei tasti; F2, F3, F4 testi per l'insegnante (obbi,\n"
+        "dida, manu); F5 istruzioni; F6 cambio interlocutore; F8 colori; F9 il dialogo\n"
+        "(stampa, da capo, uscita); F10 uscita; F11 o Alt+Invio schermo intero.\n"
+        "I testi obbi, dida e manu si cercano nella cartella corrente, poi nella\n"
+        "cartella share/dumopd dell'installazione (come /usr/share/dumopd).\n";
+    return text;
+}
+
+std::string versionText(engine::Edition edition) {
+    return programName(edition) + " " DUMO_VERSION " (D.U.M.O., edizione " +
+           (edition == engine::Edition::A ? "A" : "B") + ")\n";
+}
+
+std::string optionErrorLine(engine::Edition edition, const std::string& error) {
+    const std::string program = programName(edition);
+    return program + ": " + error + " (vedi " + program + " --help)\n";
 }
 
 }  // namespace dumo::app

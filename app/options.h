@@ -2,8 +2,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "engine/case_conversion.h"
 #include "platform/host.h"
 
 namespace dumo::app {
@@ -18,14 +21,38 @@ struct Options {
     std::optional<std::string> printTo;
     double speed = 1.0;  // pace of the drawing in the window: 0 draws at once
     bool help = false;
+    bool version = false;
 };
+
+// One row of the option table: the parser, --help and the manual pages all follow it, so
+// a new option is one new row.
+struct OptionSpec {
+    std::string_view name;       // as typed: "--speed"
+    std::string_view valueName;  // the value's name in --help; empty for a switch
+    std::string_view help;       // the line --help shows for it, in Italian
+    // Stores the value (empty for a switch); returns why it is refused, empty if taken.
+    std::string (*take)(Options& options, const std::string& value);
+};
+
+std::span<const OptionSpec> optionTable();
 
 struct ParsedOptions {
     Options options;
-    std::string error;  // empty when the command line was understood
+    // Empty when the command line was understood; otherwise what is wrong with it, in
+    // Italian, naming the option or the value ("--speed vuole un numero ...").
+    std::string error;
 };
 
+// Takes "--name VALUE" and "--name=VALUE"; stops at the first mistake.
 ParsedOptions parseOptions(int argc, const char* const* argv);
-std::string usage(const std::string& program);
+
+// The name the program goes by: "dumopd-a" or "dumopd-b".
+std::string programName(engine::Edition edition);
+// --help: what the program is, its options and function keys, on one screen.
+std::string helpText(engine::Edition edition);
+// --version: "dumopd-b 1.0 (D.U.M.O., edizione B)".
+std::string versionText(engine::Edition edition);
+// The one line standard error gets for a command line that was not understood.
+std::string optionErrorLine(engine::Edition edition, const std::string& error);
 
 }  // namespace dumo::app

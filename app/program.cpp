@@ -57,16 +57,16 @@ int runOnHost(platform::Host& host, engine::Edition edition, const Options& opti
 
 int runProgram(int argc, const char* const* argv, engine::Edition edition,
                const WindowHostFactory& openWindow) {
-    const std::string program = argc > 0 ? argv[0] : "dumopd";
+    const std::string program = programName(edition);
     const ParsedOptions parsed = parseOptions(argc, argv);
     if (!parsed.error.empty()) {
-        std::cerr << program << ": " << parsed.error << "\n" << usage(program);
+        std::cerr << optionErrorLine(edition, parsed.error);
         return 2;
     }
     const Options& options = parsed.options;
-    if (options.help) {
-        std::cout << usage(program);
-        return 0;
+    if (options.help || options.version) {
+        std::cout << (options.help ? helpText(edition) : versionText(edition));
+        return std::cout.flush() ? 0 : 1;
     }
     if (!options.headless) {
         std::string error;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "app/program.h"
+
 namespace dumo::app {
 
 ParsedOptions parse(std::vector<const char*> args) {
@@ -12,22 +16,99 @@ ParsedOptions parse(std::vector<const char*> args) {
 TEST(Options, HeadlessRunWithAllItsFiles) {
     const auto p =
         parse({"--headless", "--keys", "k.txt", "--clock", "2026-01-02 03:04:05", "--shots", "out",
-               "--trace", "t.tsv", "--transcript", "tr.txt", "--print-to", "p.txt"});
+               "--trace", "t.tsv", "--transcript", "tr.txt", "--print-to=p.txt", "--speed=0"});
     ASSERT_EQ(p.error, "");
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(p.options.keys, "k.txt");
     EXPECT_EQ(p.options.clock->minute, 4);
     EXPECT_EQ(p.options.shots, "out");
+    EXPECT_EQ(p.options.trace, "t.tsv");
+    EXPECT_EQ(p.options.transcript, "tr.txt");
     EXPECT_EQ(p.options.printTo, "p.txt");
+    EXPECT_EQ(p.options.speed, 0.0);
 }
 
-TEST(Options, MistakesAreExplained) {
-    EXPECT_EQ(parse({"--headless"}).error, "--headless needs --keys FILE");
-    EXPECT_EQ(parse({"--keys"}).error, "--keys needs a value");
-    EXPECT_EQ(parse({"--speed", "-1"}).error, "--speed wants a number not below 0, not \"-1\"");
-    EXPECT_EQ(parse({"--fast"}).error, "unknown option --fast");
-    EXPECT_NE(parse({"--clock", "noon"}).error, "");
-    EXPECT_EQ(parse({"--speed", "0"}).options.speed, 0.0);
+struct CommandLineCase {
+    std::vector<const char*> args;
+    int status;
+    std::string out;  // what standard output begins with
+    std::string err;  // standard error, whole
+};
+
+// What the program answers before it opens any window: help, version and mistakes.
+TEST(Options, CommandLineAnswers) {
+    const std::string seeHelp = " (vedi dumopd-b --help)\n";
+    const CommandLineCase cases[] = {
+        {{"--help"}, 0, "D.U.M.O., un programma che dialoga", ""},
+        {{"-h"}, 0, "D.U.M.O., un programma che dialoga", ""},
+        {{"--headless", "--help"}, 0, "D.U.M.O., un programma che dialoga", ""},
+        {{"--version"}, 0, "dumopd-b 1.0 (D.U.M.O., edizione B)\n", ""},
+        {{"--fast"}, 2, "", "dumopd-b: opzione sconosciuta --fast" + seeHelp},
+        {{"--fast=1"}, 2, "", "dumopd-b: opzione sconosciuta --fast" + seeHelp},
+        {{"keys.txt"}, 2, "", "dumopd-b: argomento inatteso \"keys.txt\"" + seeHelp},
+        {{"--keys"}, 2, "", "dumopd-b: --keys vuole un valore, FILE" + seeHelp},
+        {{"--help=yes"}, 2, "", "dumopd-b: --help non vuole un valore" + seeHelp},
+        {{"--headless"}, 2, "", "dumopd-b: --headless vuole anche --keys FILE" + seeHelp},
+        {{"--speed", "-1"},
+         2,
+         "",
+         "dumopd-b: --speed vuole un numero non minore di 0, non \"-1\"" + seeHelp},
+        {{"--speed", "2x"},
+         2,
+         "",
+         "dumopd-b: --speed vuole un numero non minore di 0, non \"2x\"" + seeHelp},
+        {{"--speed=1\n2"},
+         2,
+         "",
+         "dumopd-b: --speed vuole un numero non minore di 0, non \"1?2\"" + seeHelp},
+        {{"--clock", "noon"},
+         2,
+         "",
+         "dumopd-b: --clock vuole \"AAAA-MM-GG HH:MM:SS\", non \"noon\"" + seeHelp},
+        {{"--headless", "--keys", "/nonexistent/keys"},
+         2,
+         "",
+         "dumopd-b: cannot read the key file /nonexistent/keys\n"},
+    };
+    for (const auto& c : cases) {
+        std::vector<const char*> argv{"/usr/bin/dumopd-b"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        bool windowOpened = false;
+        const int status = runProgram(static_cast<int>(argv.size()), argv.data(),
+                                      engine::Edition::B, [&](const Options&, std::string&) {
+                                          windowOpened = true;
+                                          return std::unique_ptr<platform::Host>();
+                                      });
+        const std::string out = testing::internal::GetCapturedStdout();
+        const std::string err = testing::internal::GetCapturedStderr();
+        const std::string shown = argv.size() > 1 ? argv[1] : "";
+        EXPECT_EQ(status, c.status) << shown;
+        EXPECT_TRUE(out.starts_with(c.out)) << shown << ": " << out;
+        EXPECT_EQ(out.empty(), c.out.empty()) << shown;
+        EXPECT_EQ(err, c.err) << shown;
+        EXPECT_FALSE(windowOpened) << shown;
+    }
+}
+
+// The help is for a terminal: one screen of 80 columns, every option of the table in it.
+TEST(Options, HelpFitsOneScreenAndNamesEveryOptionAndKey) {
+    for (const auto edition : {engine::Edition::A, engine::Edition::B}) {
+        const std::string help = helpText(edition);
+        std::istringstream lines(help);
+        int count = 0;
+        for (std::string line; std::getline(lines, line); ++count) {
+            std::size_t columns = 0;  // UTF-8 characters, not bytes
+            for (const char ch : line) columns += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+            EXPECT_LE(columns, 80u) << line;
+        }
+        EXPECT_LE(count, 24);
+        for (const auto& spec : optionTable()) EXPECT_NE(help.find(spec.name), std::string::npos);
+        for (const char* key : {"F1", "F2", "F5", "F6", "F8", "F9", "F10", "F11"})
+            EXPECT_NE(help.find(key), std::string::npos) << key;
+        EXPECT_NE(help.find(programName(edition) + " [OPZIONI]"), std::string::npos);
+    }
 }
 
 }  // namespace dumo::app
