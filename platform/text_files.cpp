@@ -5,15 +5,22 @@
 
 namespace dumo::platform {
 
-std::vector<std::string> helpTextFolders() {
+std::vector<std::string> helpTextFolders(const std::filesystem::path& executable) {
     std::vector<std::string> folders;
-#ifdef DUMO_INSTALLED_DATA_DIR
-    folders.emplace_back(DUMO_INSTALLED_DATA_DIR);
+#ifdef DUMO_DATA_DIR_FROM_BIN
+    if (!executable.empty())
+        folders.push_back((executable.parent_path() / DUMO_DATA_DIR_FROM_BIN).lexically_normal());
 #endif
 #ifdef DUMO_SOURCE_DATA_DIR
     folders.emplace_back(DUMO_SOURCE_DATA_DIR);
 #endif
     return folders;
+}
+
+std::vector<std::string> helpTextFolders() {
+    std::error_code error;
+    // Without /proc (or with the file gone) only the source's folder is left to search.
+    return helpTextFolders(std::filesystem::read_symlink("/proc/self/exe", error));
 }
 
 std::optional<TextFile> openHelpText(const std::string& name,

@@ -1,6 +1,7 @@
 // Help texts: looked for in the current directory first, then in the data folders.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,8 +10,12 @@
 
 namespace dumo::platform {
 
-// The folders searched after the current directory: the installed data folder and,
-// for a program run from its build tree, the source's data folder.
+// The folders searched after the current directory, for a program at `executable`: the
+// installed data folder beside it (<prefix>/bin/dumopd-b finds <prefix>/share/dumopd, so an
+// installation works under any prefix) and, for a program run from its build tree, the
+// source's data folder.
+std::vector<std::string> helpTextFolders(const std::filesystem::path& executable);
+// The same for the running program, found through /proc/self/exe.
 std::vector<std::string> helpTextFolders();
 // Reads `name` from the current directory or the first folder that holds it.
 std::optional<TextFile> openHelpText(const std::string& name,

@@ -1,0 +1,63 @@
+#include "platform/text_files.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+namespace dumo::platform {
+
+namespace fs = std::filesystem;
+
+TEST(HelpTextFolders, InstalledFolderIsFoundFromTheProgramsPlaceThenTheSource) {
+    EXPECT_EQ(helpTextFolders("/opt/school/bin/dumopd-b"),
+              (std::vector<std::string>{"/opt/school/share/dumopd", DUMO_SOURCE_DATA_DIR}));
+    EXPECT_EQ(helpTextFolders(""), (std::vector<std::string>{DUMO_SOURCE_DATA_DIR}));
+    // The running test program is found through /proc: its folder's ../share/dumopd comes first.
+    const auto running = helpTextFolders();
+    ASSERT_EQ(running.size(), 2u);
+    EXPECT_EQ(
+        running[0],
+        (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/dumopd").string());
+}
+
+class HelpTextLookup : public testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/dumo-help-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root_ = pattern;
+        fs::create_directories(root_ / "cwd");
+        fs::create_directories(root_ / "first");
+        fs::create_directories(root_ / "second");
+        previous_ = fs::current_path();
+        fs::current_path(root_ / "cwd");
+    }
+    void TearDown() override {
+        fs::current_path(previous_);
+        fs::remove_all(root_);
+    }
+    void write(const fs::path& path, const std::string& text) {
+        std::ofstream(root_ / path, std::ios::binary) << text;
+    }
+    std::optional<std::string> read(const std::string& name) {
+        const auto file =
+            openHelpText(name, {(root_ / "first").string(), (root_ / "second").string()});
+        return file ? std::optional(file->bytes) : std::nullopt;
+    }
+
+    fs::path root_;
+    fs::path previous_;
+};
+
+TEST_F(HelpTextLookup, CurrentFolderFirstThenEachFolderInTurn) {
+    write("second/obbi", "second");
+    EXPECT_EQ(read("obbi"), "second");
+    write("first/obbi", "first");
+    EXPECT_EQ(read("obbi"), "first");
+    write("cwd/obbi", "here");
+    EXPECT_EQ(read("obbi"), "here");
+    EXPECT_EQ(read("dida"), std::nullopt);
+}
+
+}  // namespace dumo::platform
