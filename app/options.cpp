@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "platform/script_host.h"
 
@@ -21,10 +22,15 @@ std::string quoted(std::string_view value) {
     return out + "\"";
 }
 
+// The window sleeps each drawing's time divided by the speed: 0 draws at once, and the
+// range keeps every sleep between a hundredth and a hundred times the designed one.
 std::string takeSpeed(Options& o, const std::string& v) {
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.speed);
-    if (ec != std::errc{} || end != v.data() + v.size() || o.speed < 0)
-        return "vuole un numero non minore di 0, non " + quoted(v);
+    double speed = 0;
+    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), speed);
+    const bool number = ec == std::errc{} && end == v.data() + v.size() && std::isfinite(speed);
+    if (!number || (speed != 0 && (speed < 0.01 || speed > 100)))
+        return "vuole 0 o un numero da 0.01 a 100, non " + quoted(v);
+    o.speed = speed;
     return "";
 }
 

@@ -1,6 +1,7 @@
 #include "platform/script_host.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <sstream>
@@ -14,6 +15,10 @@
 namespace dumo::platform {
 
 namespace {
+
+// The longest wait of one line: a day, far beyond any wait of the program, well inside
+// the dates the clock can show.
+constexpr double kLongestWait = 86400;
 
 std::optional<Key> namedKey(const std::string& name) {
     static const std::pair<const char*, KeyKind> kNames[] = {
@@ -46,6 +51,15 @@ bool isOneCharacter(std::string_view utf8) {
     return pos == utf8.size();
 }
 
+// A whole argument that is a finite number of seconds from 0 to `most`.
+std::optional<double> secondsIn(std::string_view text, double most) {
+    double seconds = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (!std::isfinite(seconds) || seconds < 0 || seconds > most) return std::nullopt;
+    return seconds;
+}
+
 }  // namespace
 
 ScriptParseResult parseKeyScript(const std::string& utf8) {
@@ -76,13 +90,9 @@ ScriptParseResult parseKeyScript(const std::string& utf8) {
                 return fail("unknown key \"" + argument + "\"");
             }
         } else if (command == "wait") {
-            double seconds = 0;
-            const auto [end, ec] =
-                std::from_chars(argument.data(), argument.data() + argument.size(), seconds);
-            if (ec != std::errc{} || end != argument.data() + argument.size() || seconds < 0) {
-                return fail("wait needs a number of seconds");
-            }
-            result.commands.push_back(ScriptWait{seconds});
+            const auto seconds = secondsIn(argument, kLongestWait);
+            if (!seconds) return fail("wait needs a number of seconds from 0 to 86400");
+            result.commands.push_back(ScriptWait{*seconds});
         } else if (command == "shot") {
             if (argument.empty() || argument.find('/') != std::string::npos) {
                 return fail("shot needs a plain file name");

@@ -28,6 +28,23 @@ TEST(Options, HeadlessRunWithAllItsFiles) {
     EXPECT_EQ(p.options.speed, 0.0);
 }
 
+// The window sleeps the drawing time divided by the speed: only 0 (no sleep) and speeds a
+// person could follow make a sleep of sensible length.
+TEST(Options, SpeedIsZeroOrFromAHundredthToAHundred) {
+    for (const char* bad :
+         {"nan", "inf", "-inf", "1e-300", "0.001", "1e300", "101", "-1", "2x", ""}) {
+        EXPECT_EQ(parse({"--speed", bad}).error,
+                  std::string("--speed vuole 0 o un numero da 0.01 a 100, non \"") + bad + "\"")
+            << bad;
+    }
+    for (const double good : {0.0, 0.01, 0.5, 1.0, 2.0, 100.0}) {
+        const std::string text = std::to_string(good);
+        const auto p = parse({"--speed", text.c_str()});
+        EXPECT_EQ(p.error, "") << text;
+        EXPECT_EQ(p.options.speed, good);
+    }
+}
+
 struct CommandLineCase {
     std::vector<const char*> args;
     int status;
@@ -52,15 +69,15 @@ TEST(Options, CommandLineAnswers) {
         {{"--speed", "-1"},
          2,
          "",
-         "dumopd-b: --speed vuole un numero non minore di 0, non \"-1\"" + seeHelp},
+         "dumopd-b: --speed vuole 0 o un numero da 0.01 a 100, non \"-1\"" + seeHelp},
         {{"--speed", "2x"},
          2,
          "",
-         "dumopd-b: --speed vuole un numero non minore di 0, non \"2x\"" + seeHelp},
+         "dumopd-b: --speed vuole 0 o un numero da 0.01 a 100, non \"2x\"" + seeHelp},
         {{"--speed=1\n2"},
          2,
          "",
-         "dumopd-b: --speed vuole un numero non minore di 0, non \"1?2\"" + seeHelp},
+         "dumopd-b: --speed vuole 0 o un numero da 0.01 a 100, non \"1?2\"" + seeHelp},
         {{"--clock", "noon"},
          2,
          "",

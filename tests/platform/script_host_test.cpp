@@ -26,8 +26,23 @@ TEST(KeyScript, LineTypesEverythingAfterTheBlankThenEnter) {
 TEST(KeyScript, ErrorsNameTheLine) {
     EXPECT_EQ(parseKeyScript("line ok\nkey F11\n").error, "line 2: unknown key \"F11\"");
     EXPECT_EQ(parseKeyScript("jump\n").error, "line 1: unknown command \"jump\"");
-    EXPECT_EQ(parseKeyScript("wait soon\n").error, "line 1: wait needs a number of seconds");
+    EXPECT_EQ(parseKeyScript("wait soon\n").error,
+              "line 1: wait needs a number of seconds from 0 to 86400");
     EXPECT_EQ(parseKeyScript("shot ../x\n").error, "line 1: shot needs a plain file name");
+}
+
+// A wait is a finite number of seconds from 0 to a day: anything else would become a
+// date no clock can show.
+TEST(KeyScript, WaitsOutsideZeroToADayAreRefused) {
+    for (const char* bad : {"nan", "-nan", "inf", "-inf", "infinity", "1e300", "86401", "-1",
+                            "-0.5", "1e-400x", ""}) {
+        EXPECT_EQ(parseKeyScript(std::string("wait ") + bad + "\n").error,
+                  "line 1: wait needs a number of seconds from 0 to 86400")
+            << bad;
+    }
+    for (const char* good : {"0", "0.25", "86400", "1e-300"}) {
+        EXPECT_EQ(parseKeyScript(std::string("wait ") + good + "\n").error, "") << good;
+    }
 }
 
 TEST(ScriptHost, KeysAreTypedOnlyWhenTheProgramWaits) {
