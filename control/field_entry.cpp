@@ -96,7 +96,9 @@ auto enterField(engine::Session& session, std::string_view prompt, Parse parse) 
 }  // namespace
 
 std::optional<std::string> parseTextField(std::string_view typed) {
-    const std::string_view field = dropLeadingBlanks(typed);
+    // Blanks after the text cannot be seen on the screen: they go as the ones before it.
+    std::string_view field = dropLeadingBlanks(typed);
+    while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
     if (field.find(',') != std::string_view::npos) return std::nullopt;
     return std::string(field);
 }

@@ -1,6 +1,6 @@
 // The prompted entry of the name and the age: the prompt followed by "? ", then one field
-// typed up to Enter. Leading blanks are dropped and a comma ends the field; an entry that
-// cannot be taken is refused with a notice and the prompt again.
+// typed up to Enter. Blanks before and after it are dropped and a comma ends the field; an entry
+// that cannot be taken is refused with a notice and the prompt again.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,6 @@
 #include "platform/text_files.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -29,6 +30,10 @@ std::optional<TextFile> openHelpText(const std::string& name,
     std::vector<std::string> candidates{name};
     for (const auto& folder : folders) candidates.push_back(folder + "/" + name);
     for (const auto& path : candidates) {
+        // A folder or a device of that name is no help text: it is passed over as a
+        // missing file is.
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(path, error)) continue;
         std::ifstream in(path, std::ios::binary);
         if (!in) continue;
         std::ostringstream bytes;

@@ -27,9 +27,12 @@ TEST(FieldEntry, HugeNumbersStayFinite) {
     EXPECT_LT(*parseNumberField("-1e99"), 3.0f);
 }
 
-TEST(FieldEntry, TextDropsLeadingBlanksAndRefusesAComma) {
+TEST(FieldEntry, TextDropsBlanksAroundItAndRefusesAComma) {
     EXPECT_EQ(parseTextField("  Mario"), "Mario");
-    EXPECT_EQ(parseTextField("Anna Maria "), "Anna Maria ");
+    EXPECT_EQ(parseTextField("Luca "), "Luca");
+    EXPECT_EQ(parseTextField("  Luca   "), "Luca");
+    EXPECT_EQ(parseTextField("   "), "");
+    EXPECT_EQ(parseTextField("Anna Maria "), "Anna Maria");
     EXPECT_EQ(parseTextField(""), "");
     EXPECT_EQ(parseTextField("Anna,Maria"), std::nullopt);
     EXPECT_EQ(parseTextField("Anna,"), std::nullopt);

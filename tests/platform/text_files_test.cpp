@@ -60,4 +60,14 @@ TEST_F(HelpTextLookup, CurrentFolderFirstThenEachFolderInTurn) {
     EXPECT_EQ(read("dida"), std::nullopt);
 }
 
+// A folder or a device named like a help text is not one: the next place is tried, as
+// when the name is missing.
+TEST_F(HelpTextLookup, OnlyARegularFileIsTaken) {
+    fs::create_directories(root_ / "cwd" / "obbi");
+    fs::create_symlink("/dev/null", root_ / "first" / "obbi");
+    EXPECT_EQ(read("obbi"), std::nullopt);
+    write("second/obbi", "second");
+    EXPECT_EQ(read("obbi"), "second");
+}
+
 }  // namespace dumo::platform

@@ -139,6 +139,10 @@ TEST(ControlOpening, NamesOfThirteenCharactersPassAndLongerOnesDoNot) {
         {"Massimilianoo", 22, 34, "E' GIUSTO? (s/n)"},
         {"Massimilianooo", 22, 3, "NON HO CAPITO..."},
         {"Anna Maria", 22, 3, "NON HO CAPITO..."},
+        // Blanks after the name cannot be seen: they are dropped as the ones before it.
+        {"Luca ", 22, 34, "E' GIUSTO? (s/n)"},
+        {"Massimilianoo   ", 22, 34, "E' GIUSTO? (s/n)"},
+        {"Anna Maria ", 22, 3, "NON HO CAPITO..."},
         {"Anna,Maria", 23, 3, "Cominciare da capo"},
     };
     int n = 0;
