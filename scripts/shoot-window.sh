@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Shoots the title in the real window under Xvfb at a given window size, once the picture
+# has settled, for looking at the scaling by eye.
+# Usage: shoot-window.sh PATH-OF-dumopd WIDTHxHEIGHT OUT.png
+set -euo pipefail
+program=$(realpath "$1")
+width=${2%x*} height=${2#*x}
+out=$3
+work=$(mktemp -d)
+xvfb="" app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 2400x1600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+"$program" --speed 0 2>"$work/stderr" &
+app=$!
+window=$(timeout 30 xdotool search --sync --name '^D\.U\.M\.O\.$' | head -1)
+xdotool windowsize --sync "$window" "$width" "$height"
+# The picture has settled when two shots a moment apart agree.
+import -window "$window" "$work/a.png"
+for _ in $(seq 50); do
+    sleep 0.3
+    import -window "$window" "$work/b.png"
+    [ "$(compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 || true)" = 0 ] && break
+    mv "$work/b.png" "$work/a.png"
+done
+read -r w h < <(identify -format '%w %h\n' "$work/b.png")
+[ "$w" = "$width" ] && [ "$h" = "$height" ] || { echo "the window is ${w}x$h, not ${width}x$height" >&2; exit 1; }
+cp "$work/b.png" "$out"
