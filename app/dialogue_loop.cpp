@@ -11,8 +11,6 @@
 
 namespace dumo::app {
 
-using engine::kNoTopic;
-
 void runTurn(engine::Session& session) {
     auto& st = session.state;
     // A function key typed during the line is served inside readUserLine, which then
@@ -30,7 +28,7 @@ void runTurn(engine::Session& session) {
 void runDialogue(engine::Session& session) {
     auto& st = session.state;
     st.previousTopic = engine::kNoPreviousTopic;
-    st.topicCode = kNoTopic;
+    st.topicCode = engine::Topic::None;
     st.userName = "AMICO";
     st.faceScale = 8;
     // The sound stays in background mode: the program plays no melody.

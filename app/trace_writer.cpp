@@ -34,9 +34,10 @@ TraceWriter::TraceWriter(const std::string& path) : out_(path, std::ios::binary)
 }
 
 void TraceWriter::write(const engine::ReplyRecord& r) {
-    out_ << r.turn << '\t' << r.analysedTopic << '\t' << r.dispatchedTopic << '\t'
-         << traceField(r.matchedFragment) << '\t' << r.faceExpression << '\t'
-         << traceField(r.message) << '\t' << traceField(r.reply) << '\n';
+    out_ << r.turn << '\t' << engine::topicNumber(r.analysedTopic) << '\t'
+         << engine::topicNumber(r.dispatchedTopic) << '\t' << traceField(r.matchedFragment) << '\t'
+         << r.faceExpression << '\t' << traceField(r.message) << '\t' << traceField(r.reply)
+         << '\n';
     out_.flush();
 }
 

@@ -80,7 +80,7 @@ void analyseEach(benchmark::State& state, const std::vector<std::string>& lines)
     std::size_t i = 0;
     for (auto _ : state) {
         st.message = lines[i];
-        st.topicCode = engine::kNoTopic;
+        st.topicCode = engine::Topic::None;
         engine::analyseMessage(session);
         benchmark::DoNotOptimize(st.topicCode);
         if (++i == lines.size()) i = 0;
@@ -122,7 +122,7 @@ std::size_t naiveKeywordRow(std::string_view text) {
     std::size_t row = 0;
     for (; row < engine::kKeywordTable.size(); ++row) {
         const engine::KeywordRow& r = engine::kKeywordTable[row];
-        if (r.fragment == "0" && r.topic == 0) break;
+        if (engine::isKeywordEndMarker(r.fragment, r.topic)) break;
         if (text.find(r.fragment) != std::string_view::npos) break;
     }
     return row;

@@ -76,7 +76,7 @@ void BM_ReplyBuildingOnly(benchmark::State& state) {
     std::vector<engine::DialogueState> analysed;
     for (const std::string& line : kLines) {
         st.message = line;
-        st.topicCode = engine::kNoTopic;
+        st.topicCode = engine::Topic::None;
         engine::analyseMessage(session);
         analysed.push_back(st);
     }

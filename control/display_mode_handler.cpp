@@ -14,7 +14,7 @@ void handleF8(engine::Session& session) {
     display.setScreenMode(screen::ScreenMode::Mono640);
     screen::printAt(display, 12, 10, "HAI LA VGA?"_cp);
     askYesNo(session);
-    if (st.yesNoAnswer == 1) {
+    if (st.yesNoAnswer == engine::YesNoAnswer::Yes) {
         display.setScreenMode(screen::ScreenMode::Colour640);
         st.colourScheme = screen::nextColourScheme(st.colourScheme);
         const auto& scheme = screen::kColourSchemes[static_cast<std::size_t>(st.colourScheme)];

@@ -78,7 +78,7 @@ void explainHowItWorks(engine::Session& session) {
     screen::printAt(display, 22, 3, "Hai in mente un argomento di cui parlare? (S/N)"_cp);
     askYesNo(session);
     screen::blankAt(display, 22, 3, 69);
-    if (st.yesNoAnswer == 2) suggestTopic(session);
+    if (st.yesNoAnswer == engine::YesNoAnswer::No) suggestTopic(session);
 
     engine::redrawScreen(session);
     for (const auto& [row, text] : kReminders) screen::printAt(display, row, 20, text);

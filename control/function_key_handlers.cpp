@@ -103,7 +103,7 @@ void handleF6(engine::Session& session) {
     engine::redrawScreen(session);
     engine::say(session, "Cambio? (s/n)"_cp, engine::sayInBoxes);
     askYesNo(session);
-    if (st.yesNoAnswer == 1) {
+    if (st.yesNoAnswer == engine::YesNoAnswer::Yes) {
         askUserName(session);
         st.transcript.clear();
     }

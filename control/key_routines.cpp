@@ -20,22 +20,22 @@ void askYesNo(engine::Session& session) {
         // which is why a "g" leaves whatever the answer was before it.
         auto key = session.readKey(0);
         if (!key) {
-            st.yesNoAnswer = 0;
+            st.yesNoAnswer = engine::YesNoAnswer::None;
             key = session.readKey();
         }
         if (isCharacter(key, 's') || isCharacter(key, 'S')) {
-            st.yesNoAnswer = 1;
+            st.yesNoAnswer = engine::YesNoAnswer::Yes;
             return;
         }
         if (isCharacter(key, 'n') || isCharacter(key, 'N')) {
-            st.yesNoAnswer = 2;
+            st.yesNoAnswer = engine::YesNoAnswer::No;
             return;
         }
         if (isCharacter(key, 'g')) {
             st.skipOpening = 1;
             return;
         }
-        st.yesNoAnswer = 0;
+        st.yesNoAnswer = engine::YesNoAnswer::None;
     }
 }
 

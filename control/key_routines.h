@@ -5,7 +5,7 @@
 
 namespace dumo::control {
 
-// Waits for S or N (either case): yesNoAnswer 1 or 2. A small "g" sets skipOpening and
+// Waits for S or N (either case): yesNoAnswer Yes or No. A small "g" sets skipOpening and
 // returns with yesNoAnswer as it was. Keys typed before the question answer it.
 void askYesNo(engine::Session& session);
 // "PREMI UN TASTO" at row 23, column 5, then any key (a "g" or "G" sets skipOpening).

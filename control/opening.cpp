@@ -57,7 +57,7 @@ void runOpening(engine::Session& session) {
     if (skipping(session)) return;
 
     askUserName(session);
-    if (st.yesNoAnswer == 1 || skipping(session)) return;
+    if (st.yesNoAnswer == engine::YesNoAnswer::Yes || skipping(session)) return;
 
     std::string question(std::string_view("Bene, "_cp));
     question += st.userName;
@@ -73,14 +73,14 @@ void runOpening(engine::Session& session) {
     screen::printAt(display, 22, 2, "SE RISPONDI NO (n) TE LO SPIEGO"_cp);
     screen::printAt(display, 23, 2, "SE RISPONDI SI (s) COMINCIAMO A DIALOGARE"_cp);
     askYesNo(session);
-    if (st.yesNoAnswer == 2) explainHowItWorks(session);
+    if (st.yesNoAnswer == engine::YesNoAnswer::No) explainHowItWorks(session);
     if (skipping(session)) return;
 
     engine::redrawScreen(session);
     engine::say(session, "Sai già di cosa parlare?"_cp, engine::sayInBoxes);
     screen::printAt(display, 22, 12, "(S/N?)"_cp);
     askYesNo(session);
-    if (st.yesNoAnswer == 2) suggestTopic(session);
+    if (st.yesNoAnswer == engine::YesNoAnswer::No) suggestTopic(session);
 }
 
 }  // namespace dumo::control

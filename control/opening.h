@@ -9,7 +9,7 @@ namespace dumo::control {
 // Runs once after the title, before the keys are bound; leaves the age in `age`.
 void runOpening(engine::Session& session);
 // Asks and confirms the name (a single word of 1 to 13 characters) into `userName`;
-// yesNoAnswer is 1 afterwards only when the user said to be the program's creator.
+// yesNoAnswer is Yes afterwards only when the user said to be the program's creator.
 void askUserName(engine::Session& session);
 // The first letter of `userName` in upper case when its code is above 90.
 void capitaliseFirstLetter(engine::Session& session);

@@ -70,7 +70,7 @@ void quitDialogue(engine::Session& session) {
     engine::sayInBubbles(session);
     for (;;) {
         askYesNo(session);
-        if (st.yesNoAnswer != 1) {
+        if (st.yesNoAnswer != engine::YesNoAnswer::Yes) {
             stay(session);
             return;
         }

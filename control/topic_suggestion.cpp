@@ -57,7 +57,7 @@ void suggestTopic(engine::Session& session) {
         screen::blankAt(display, 22, 3, 69);
         screen::printAt(display, 22, 3, "(S/N?)"_cp);
         askYesNo(session);
-    } while (st.yesNoAnswer == 2);
+    } while (st.yesNoAnswer == engine::YesNoAnswer::No);
     screen::blankAt(display, 22, 2, 76);
     engine::say(session, "BENE!"_cp, engine::sayInCircles);
     waitForKey(session);

@@ -16,7 +16,7 @@ constexpr std::size_t kShortestTranscript = 10;
 
 bool askedYes(engine::Session& session) {
     askYesNo(session);
-    return session.state.yesNoAnswer == 1;
+    return session.state.yesNoAnswer == engine::YesNoAnswer::Yes;
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void askUserName(engine::Session& session) {
             engine::redrawScreen(session);
             engine::sayInBoxes(session);
             askYesNo(session);
-            if (st.yesNoAnswer == 1) return;
+            if (st.yesNoAnswer == engine::YesNoAnswer::Yes) return;
         }
 
         st.message = std::string("Il tuo nome è: "_cp) + st.userName + "?";
@@ -74,8 +74,8 @@ void askUserName(engine::Session& session) {
         screen::printAt(display, 22, 34, "E' GIUSTO? (s/n)"_cp);
         askYesNo(session);
         screen::blankAt(display, 22, 34, 17);
-    } while (st.yesNoAnswer == 2);
-    if (st.skipOpening != 1) st.yesNoAnswer = 0;
+    } while (st.yesNoAnswer == engine::YesNoAnswer::No);
+    if (st.skipOpening != 1) st.yesNoAnswer = engine::YesNoAnswer::None;
 }
 
 }  // namespace dumo::control

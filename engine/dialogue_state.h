@@ -4,34 +4,36 @@
 #include <array>
 #include <string>
 
+#include "engine/topic.h"
 #include "screen/big_letters.h"
 
 namespace dumo::engine {
 
-inline constexpr int kNoTopic = 30;
-inline constexpr int kNoPreviousTopic = 777;  // keeps the first turns from forming a streak
+// What the user answered to the last yes/no question: S, N, or not asked yet.
+enum class YesNoAnswer { None = 0, Yes = 1, No = 2 };
 
 struct DialogueState {
-    int topicCode = kNoTopic;
+    Topic topicCode = Topic::None;
     std::string reply;
     std::string message;  // the working text: the user's line, then the text spoken
     int variantNumber = 0;
     std::string matchedFragment;
     std::string userName = "AMICO";
-    int yesNoAnswer = 0;
+    YesNoAnswer yesNoAnswer = YesNoAnswer::None;
     int faceExpression = 0;
     int faceScale = 8;
-    std::array<int, 31> lastVariant{};  // per topic code, the variant last used
-    int previousTopic = kNoPreviousTopic;
+    std::array<int, topicIndex(kLastTopic) + 1>
+        lastVariant{};  // per topic code, the variant last used
+    Topic previousTopic = kNoPreviousTopic;
     float age = 0;
     std::string transcriptHeader;
     std::string pageFeed = std::string(6, '\r');
     std::string transcript;
     std::string lastMessage;  // the previous analysed message, in upper case
-    int topicBeforePrevious = 0;
+    Topic topicBeforePrevious = Topic::Question;
 
     // Owned by single parts of the program.
-    int keywordTopic = 0;
+    Topic keywordTopic = Topic::Question;
     std::string messageTail;
     std::string lastWordUpper;
     std::string wordMemory;        // phrases already quoted back, each after a blank

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/speech.h"
+#include "engine/topic.h"
 #include "engine/transcript.h"
 #include "responders/answers.h"
 #include "responders/general_replies.h"
@@ -18,21 +19,52 @@ namespace dumo::engine {
 namespace {
 using Responder = void (*)(Session&);
 
-// By topic code 0..18; every other code gets the general replies.
-constexpr std::array<Responder, 19> kResponders = {
-    responders::replyQuestion,  responders::replyExclamation, responders::replyNotUnderstood,
-    responders::replyParents,   responders::replyPossessive,  responders::replyRelatives,
-    responders::replyAnimals,   responders::replyHome,        responders::replySchool,
-    responders::replySwearWord, responders::replyNumbers,     responders::replyRepetition,
-    responders::replyFriends,   responders::replyAboutMe,     responders::replyArticleWord,
-    responders::replyMachines,  responders::replyYesNo,       responders::replyViolence,
-    responders::replyVerb,
+struct ResponderRow {
+    Topic topic;
+    Responder responder;
 };
 
-Responder responderFor(int topicCode) {
-    if (topicCode >= 0 && topicCode < static_cast<int>(kResponders.size()))
-        return kResponders[static_cast<std::size_t>(topicCode)];
-    return responders::replyGeneral;
+// One row a topic code from 0 up, in the order of the codes; every other code (None, and
+// the numbers no step sets) gets the general replies.
+//
+// The responders also call one another as fallbacks, outside this table: the high draws
+// of replyAboutMe (answers) go to replyGeneral, which hands long, short and now and then
+// any message to the shape replies (replyLong, replyShort, replyNotUnderstood), and
+// replyShort hands a bare yes or no back to the answers (replyYesNo). No call goes round.
+constexpr std::array kResponders = {
+    ResponderRow{Topic::Question, responders::replyQuestion},
+    ResponderRow{Topic::Exclamation, responders::replyExclamation},
+    ResponderRow{Topic::RandomTyping, responders::replyNotUnderstood},
+    ResponderRow{Topic::Parents, responders::replyParents},
+    ResponderRow{Topic::Possessive, responders::replyPossessive},
+    ResponderRow{Topic::Relatives, responders::replyRelatives},
+    ResponderRow{Topic::Animals, responders::replyAnimals},
+    ResponderRow{Topic::Home, responders::replyHome},
+    ResponderRow{Topic::School, responders::replySchool},
+    ResponderRow{Topic::SwearWord, responders::replySwearWord},
+    ResponderRow{Topic::Numbers, responders::replyNumbers},
+    ResponderRow{Topic::Repetition, responders::replyRepetition},
+    ResponderRow{Topic::Friends, responders::replyFriends},
+    ResponderRow{Topic::AboutMe, responders::replyAboutMe},
+    ResponderRow{Topic::ArticleWord, responders::replyArticleWord},
+    ResponderRow{Topic::Machines, responders::replyMachines},
+    ResponderRow{Topic::YesNo, responders::replyYesNo},
+    ResponderRow{Topic::Violence, responders::replyViolence},
+    ResponderRow{Topic::Verb, responders::replyVerb},
+};
+
+// The row of code n stands at place n, so that a code finds its responder by its number.
+constexpr bool rowsFollowTheCodes() {
+    for (std::size_t i = 0; i < kResponders.size(); ++i) {
+        if (topicIndex(kResponders[i].topic) != i) return false;
+    }
+    return true;
+}
+static_assert(rowsFollowTheCodes(), "a responder row out of the order of its topic code");
+
+Responder responderFor(Topic topic) {
+    const std::size_t i = topicIndex(topic);
+    return i < kResponders.size() ? kResponders[i].responder : responders::replyGeneral;
 }
 }  // namespace
 

@@ -17,13 +17,6 @@ constexpr std::string_view kDigits = "1234567890";
 constexpr std::string_view kVowels = "AEIOUY";
 constexpr std::string_view kPunctuation = " !£$%&/()=  ?^*#@-_.:,;<>\""_cp;
 
-constexpr int kQuestion = 0;
-constexpr int kExclamation = 1;
-constexpr int kRandomTyping = 2;
-constexpr int kNumbers = 10;
-constexpr int kRepetition = 11;
-constexpr int kShortAnswer = 16;
-
 // Which of the three sets of the character statistics each byte belongs to.
 enum CharacterClass : unsigned char { kOther, kPunctuationClass, kVowelClass, kDigitClass };
 
@@ -69,22 +62,22 @@ void analyseMessage(Session& session) {
     if (st.message.empty()) return;
 
     if (equalsInUpperCase(e, st.message, st.lastMessage)) {
-        st.topicCode = kRepetition;
+        st.topicCode = Topic::Repetition;
         return;
     }
     st.lastMessage = st.message;
     toUpperInPlace(e, st.lastMessage);
     if (st.message.back() == '?') {
-        st.topicCode = kQuestion;
+        st.topicCode = Topic::Question;
         return;
     }
-    if (st.message.back() == '!') st.topicCode = kExclamation;
+    if (st.message.back() == '!') st.topicCode = Topic::Exclamation;
     if (isShortAnswer(st.message, st.lastMessage)) {
-        st.topicCode = kShortAnswer;
+        st.topicCode = Topic::YesNo;
         return;
     }
     classifyCharacters(session);
-    if (st.topicCode == kRandomTyping) return;
+    if (st.topicCode == Topic::RandomTyping) return;
 
     // The scan looks at a blank and the upper-case line; the responders get it in lower case.
     st.message.insert(0, 1, ' ');
@@ -102,7 +95,7 @@ void classifyCharacters(Session& session) {
 
     const auto q = m.find('Q');
     if (q != std::string::npos && (q + 1 >= m.size() || m[q + 1] != 'U')) {
-        st.topicCode = kRandomTyping;
+        st.topicCode = Topic::RandomTyping;
         return;
     }
     int punctuation = 0, vowels = 0, digits = 0;
@@ -114,21 +107,21 @@ void classifyCharacters(Session& session) {
     }
     const int others = static_cast<int>(m.size()) - punctuation - (vowels + digits);
     if (others == 0 || vowels == 0) {
-        st.topicCode = kRandomTyping;
+        st.topicCode = Topic::RandomTyping;
         return;
     }
     if (digits > 0) {
-        st.topicCode = kNumbers;
+        st.topicCode = Topic::Numbers;
         return;
     }
     const float ratio = static_cast<float>(others) / static_cast<float>(vowels);
     if (ratio < 0.25f || ratio > 3.0f) {
-        st.topicCode = kRandomTyping;
+        st.topicCode = Topic::RandomTyping;
         return;
     }
     bool triple = false;
     for (std::size_t i = 2; i < m.size(); ++i) triple |= (m[i] == m[i - 1]) & (m[i] == m[i - 2]);
-    if (triple) st.topicCode = kRandomTyping;
+    if (triple) st.topicCode = Topic::RandomTyping;
 }
 
 }  // namespace dumo::engine

@@ -5,80 +5,143 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/topic.h"
+
 namespace dumo::engine {
 
 class Session;
 
 struct KeywordRow {
     std::string_view fragment;
-    int topic;
+    Topic topic;
 };
 
+// The row that ends the table; the scan leaves its fragment and topic when nothing matched.
+inline constexpr KeywordRow kKeywordEndMarker = {"0", Topic::Question};
+
+constexpr bool isKeywordEndMarker(std::string_view fragment, Topic topic) {
+    return fragment == kKeywordEndMarker.fragment && topic == kKeywordEndMarker.topic;
+}
+
 // Most fragments begin with a blank so that they match only at the start of a word; some
-// end with one so that they match only a whole word. The end marker ("0", 0) is stored
-// twice; the scan stops at the first.
+// end with one so that they match only a whole word. The end marker is stored twice; the
+// scan stops at the first.
 inline constexpr std::array<KeywordRow, 109> kKeywordTable = {{
-    {" CLASSE ", 8},    {" TELEVISIONE ", 7},
-    {" BABBO ", 3},     {" SCUOLA ", 8},
-    {" BANCO ", 8},     {" MADRE ", 3},
-    {" PADRE ", 3},     {" PAPA ", 3},
-    {" ZIO ", 5},       {" CASA ", 7},
-    {" COMPUTER ", 13}, {" PARENT", 5},
-    {" PESCIOLIN", 6},  {" ANIMAL", 6},
-    {" MAMM", 3},       {" CUGIN", 5},
-    {" NONN", 5},       {" CAGNOLIN", 6},
-    {" GATT", 6},       {" PESC", 6},
-    {" CRICET", 6},     {" COMPAGN", 8},
-    {" STANZ", 7},      {" MAESTR", 8},
-    {" FRATELL", 5},    {" SORELL", 5},
-    {" INSEGNANT", 8},  {" INTERVALL", 8},
-    {" COMPAGN", 12},   {" BAMBIN", 12},
-    {" SIMPATIC", 12},  {" AMIC", 12},
-    {" PROFESSOR", 8},  {" CAVALL", 6},
-    {" GIOCATTOL", 15}, {" ALUNN", 8},
-    {" GENTIL", 8},     {" GENITOR", 3},
-    {" PARENT", 5},     {" CANARIN", 6},
-    {" UCCELL", 6},     {" MARIT", 5},
-    {" MOGLI", 5},      {" FIDANZAT", 5},
-    {" TELEVISOR", 15}, {" MOTOR", 15},
-    {" TRAPAN", 15},    {" VIDEOREGISTRATOR", 15},
-    {" MARTELL", 15},   {" MOTORIN", 15},
-    {" PROGRAMM", 15},  {" MANGI", 18},
-    {" CANT", 18},      {" SUON", 18},
-    {" DISEGN", 18},    {" GIOC", 18},
-    {" IMPAR", 18},     {" CONT", 18},
-    {" COMAND", 18},    {" ASCOLT", 18},
-    {" AMMAZZ", 17},    {" RACCONT", 18},
-    {" ROVESCI", 18},   {" SCOPPI", 18},
-    {" SPUT", 18},      {" STRAPP", 18},
-    {" STUDI", 18},     {" ABBANDON", 18},
-    {" PICCHI", 17},    {" STRANGOL", 17},
-    {" UN PUGNO", 17},  {" ODIO ", 17},
-    {" VAFFAN", 9},     {" SCEM", 9},
-    {" STUPID", 9},     {" IDIOT", 9},
-    {" STROZZ", 17},    {" CRETIN", 9},
-    {" MERDA ", 9},     {" CAZZ", 9},
-    {" STRONZ", 9},     {" MIO ", 4},
-    {" TUO ", 4},       {" MIA ", 4},
-    {" TUA ", 4},       {" MIE ", 4},
-    {" TUE ", 4},       {" IL ", 14},
-    {" LO ", 14},       {" LA ", 14},
-    {" UN ", 14},       {" UNO ", 14},
-    {" UNA ", 14},      {" AL ", 14},
-    {" TU ", 13},       {" STAI ", 13},
-    {" SEI ", 13},      {" HAI ", 13},
-    {" FAI ", 13},      {"1", 10},
-    {"3", 10},          {"5", 10},
-    {"7", 10},          {"9", 10},
-    {"0", 10},          {"2", 10},
-    {" DUMO ", 13},     {"0", 0},
-    {"0", 0},
+    {" CLASSE ", Topic::School},
+    {" TELEVISIONE ", Topic::Home},
+    {" BABBO ", Topic::Parents},
+    {" SCUOLA ", Topic::School},
+    {" BANCO ", Topic::School},
+    {" MADRE ", Topic::Parents},
+    {" PADRE ", Topic::Parents},
+    {" PAPA ", Topic::Parents},
+    {" ZIO ", Topic::Relatives},
+    {" CASA ", Topic::Home},
+    {" COMPUTER ", Topic::AboutMe},
+    {" PARENT", Topic::Relatives},
+    {" PESCIOLIN", Topic::Animals},
+    {" ANIMAL", Topic::Animals},
+    {" MAMM", Topic::Parents},
+    {" CUGIN", Topic::Relatives},
+    {" NONN", Topic::Relatives},
+    {" CAGNOLIN", Topic::Animals},
+    {" GATT", Topic::Animals},
+    {" PESC", Topic::Animals},
+    {" CRICET", Topic::Animals},
+    {" COMPAGN", Topic::School},
+    {" STANZ", Topic::Home},
+    {" MAESTR", Topic::School},
+    {" FRATELL", Topic::Relatives},
+    {" SORELL", Topic::Relatives},
+    {" INSEGNANT", Topic::School},
+    {" INTERVALL", Topic::School},
+    {" COMPAGN", Topic::Friends},
+    {" BAMBIN", Topic::Friends},
+    {" SIMPATIC", Topic::Friends},
+    {" AMIC", Topic::Friends},
+    {" PROFESSOR", Topic::School},
+    {" CAVALL", Topic::Animals},
+    {" GIOCATTOL", Topic::Machines},
+    {" ALUNN", Topic::School},
+    {" GENTIL", Topic::School},
+    {" GENITOR", Topic::Parents},
+    {" PARENT", Topic::Relatives},
+    {" CANARIN", Topic::Animals},
+    {" UCCELL", Topic::Animals},
+    {" MARIT", Topic::Relatives},
+    {" MOGLI", Topic::Relatives},
+    {" FIDANZAT", Topic::Relatives},
+    {" TELEVISOR", Topic::Machines},
+    {" MOTOR", Topic::Machines},
+    {" TRAPAN", Topic::Machines},
+    {" VIDEOREGISTRATOR", Topic::Machines},
+    {" MARTELL", Topic::Machines},
+    {" MOTORIN", Topic::Machines},
+    {" PROGRAMM", Topic::Machines},
+    {" MANGI", Topic::Verb},
+    {" CANT", Topic::Verb},
+    {" SUON", Topic::Verb},
+    {" DISEGN", Topic::Verb},
+    {" GIOC", Topic::Verb},
+    {" IMPAR", Topic::Verb},
+    {" CONT", Topic::Verb},
+    {" COMAND", Topic::Verb},
+    {" ASCOLT", Topic::Verb},
+    {" AMMAZZ", Topic::Violence},
+    {" RACCONT", Topic::Verb},
+    {" ROVESCI", Topic::Verb},
+    {" SCOPPI", Topic::Verb},
+    {" SPUT", Topic::Verb},
+    {" STRAPP", Topic::Verb},
+    {" STUDI", Topic::Verb},
+    {" ABBANDON", Topic::Verb},
+    {" PICCHI", Topic::Violence},
+    {" STRANGOL", Topic::Violence},
+    {" UN PUGNO", Topic::Violence},
+    {" ODIO ", Topic::Violence},
+    {" VAFFAN", Topic::SwearWord},
+    {" SCEM", Topic::SwearWord},
+    {" STUPID", Topic::SwearWord},
+    {" IDIOT", Topic::SwearWord},
+    {" STROZZ", Topic::Violence},
+    {" CRETIN", Topic::SwearWord},
+    {" MERDA ", Topic::SwearWord},
+    {" CAZZ", Topic::SwearWord},
+    {" STRONZ", Topic::SwearWord},
+    {" MIO ", Topic::Possessive},
+    {" TUO ", Topic::Possessive},
+    {" MIA ", Topic::Possessive},
+    {" TUA ", Topic::Possessive},
+    {" MIE ", Topic::Possessive},
+    {" TUE ", Topic::Possessive},
+    {" IL ", Topic::ArticleWord},
+    {" LO ", Topic::ArticleWord},
+    {" LA ", Topic::ArticleWord},
+    {" UN ", Topic::ArticleWord},
+    {" UNO ", Topic::ArticleWord},
+    {" UNA ", Topic::ArticleWord},
+    {" AL ", Topic::ArticleWord},
+    {" TU ", Topic::AboutMe},
+    {" STAI ", Topic::AboutMe},
+    {" SEI ", Topic::AboutMe},
+    {" HAI ", Topic::AboutMe},
+    {" FAI ", Topic::AboutMe},
+    {"1", Topic::Numbers},
+    {"3", Topic::Numbers},
+    {"5", Topic::Numbers},
+    {"7", Topic::Numbers},
+    {"9", Topic::Numbers},
+    {"0", Topic::Numbers},
+    {"2", Topic::Numbers},
+    {" DUMO ", Topic::AboutMe},
+    kKeywordEndMarker,
+    kKeywordEndMarker,
 }};
 
 // The row of the first end marker: the scan reads no further.
 inline constexpr std::size_t kKeywordEndRow = [] {
     std::size_t row = 0;
-    while (!(kKeywordTable[row].fragment == "0" && kKeywordTable[row].topic == 0)) ++row;
+    while (!isKeywordEndMarker(kKeywordTable[row].fragment, kKeywordTable[row].topic)) ++row;
     return row;
 }();
 
@@ -88,7 +151,7 @@ std::size_t findKeywordRow(std::string_view text);
 
 // Looks for the fragments, in table order, in `message` (a blank and the upper-case line):
 // the first row found sets topicCode, matchedFragment and keywordTopic. When none is
-// found, topicCode stays and the other two are the end marker's ("0" and 0).
+// found, topicCode stays and the other two are the end marker's.
 void scanKeywords(Session& session);
 
 }  // namespace dumo::engine

@@ -20,7 +20,7 @@ bool dropLeadingWords(std::string_view& text, std::size_t limit) {
 
 void avoidRepeat(Session& session) {
     auto& st = session.state;
-    int& last = st.lastVariant.at(static_cast<std::size_t>(st.topicCode));
+    int& last = st.lastVariant.at(topicIndex(st.topicCode));
     if (st.variantNumber == last) --st.variantNumber;
     if (st.variantNumber < 1) st.variantNumber = session.random.below(3);
     last = st.variantNumber;

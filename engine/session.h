@@ -18,8 +18,8 @@ namespace dumo::engine {
 // One reply as the dispatcher handed it out, for the trace of scripted runs.
 struct ReplyRecord {
     int turn = 0;
-    int analysedTopic = 0;
-    int dispatchedTopic = 0;
+    Topic analysedTopic = Topic::None;
+    Topic dispatchedTopic = Topic::None;
     std::string matchedFragment;
     int faceExpression = 0;
     std::string message;
@@ -42,7 +42,7 @@ class Session {
     // Reply observers and turn bookkeeping for the trace.
     std::function<void(const ReplyRecord&)> onReply;
     int turn = 0;
-    int analysedTopic = kNoTopic;
+    Topic analysedTopic = Topic::None;
 
     // A boundary between two steps: pending function keys are served here.
     void checkpoint();

@@ -3,16 +3,16 @@
 namespace dumo::engine {
 
 void breakTopicStreak(DialogueState& st) {
-    if (st.topicCode <= 0) return;
+    if (st.topicCode == Topic::Question) return;
     if (st.topicCode == st.previousTopic && st.topicCode == st.topicBeforePrevious) {
-        st.topicCode = kNoTopic;
+        st.topicCode = Topic::None;
     }
 }
 
 void recordDispatchedTopic(DialogueState& st) {
     st.topicBeforePrevious = st.previousTopic;
     st.previousTopic = st.topicCode;
-    st.topicCode = kNoTopic;
+    st.topicCode = Topic::None;
 }
 
 }  // namespace dumo::engine

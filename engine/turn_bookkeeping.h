@@ -6,11 +6,11 @@
 
 namespace dumo::engine {
 
-// After the analysis: a third equal topic in a row becomes 30, the general replies.
-// Questions (topic 0) never go through the rule.
+// After the analysis: a third equal topic in a row becomes Topic::None, the general replies.
+// Questions never go through the rule.
 void breakTopicStreak(DialogueState& state);
 // After the reply: the topic as dispatched becomes the previous one, and the turn's topic
-// goes back to 30 for the next analysis.
+// goes back to Topic::None for the next analysis.
 void recordDispatchedTopic(DialogueState& state);
 
 }  // namespace dumo::engine

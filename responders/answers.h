@@ -8,11 +8,11 @@
 
 namespace dumo::responders {
 
-// Topic 16, and a short yes or no handed over by replyShort.
+// Topic::YesNo, and a short yes or no handed over by replyShort.
 void replyYesNo(engine::Session& session);
-// Topic 4: turns a phrase with mio, tuo, mia ... to the character's point of view.
+// Topic::Possessive: turns a phrase with mio, tuo, mia ... to the character's point of view.
 void replyPossessive(engine::Session& session);
-// Topic 13: the character, its name, the computer; some draws go to replyGeneral.
+// Topic::AboutMe: the character, its name, the computer; some draws go to replyGeneral.
 void replyAboutMe(engine::Session& session);
 
 namespace yes_no_rows {

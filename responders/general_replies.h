@@ -7,13 +7,13 @@
 
 namespace dumo::responders {
 
-// Topic 30 (and any code without a responder of its own): by chance and by the length of
+// Topic::None (and any code without a responder of its own): by chance and by the length of
 // the message, a comment on its length, a not-understood reply, an acknowledgement or a
 // composite of an echo and a comment.
 void replyGeneral(engine::Session& session);
 // An acknowledgement: a first piece, then a second that may replace or extend it.
 void replyAcknowledge(engine::Session& session);
-// Topic 14: quotes the article and the words after it, remembering what it quoted.
+// Topic::ArticleWord: quotes the article and the words after it, remembering what it quoted.
 void replyArticleWord(engine::Session& session);
 
 namespace general_rows {
@@ -113,7 +113,7 @@ inline constexpr std::array<Row, 25> kAcknowledgeSecondPieces = {{
     {Reply},
 }};
 
-// Topic 14, by variant 0..15: Phrase is the article with what follows up to a blank
+// Topic::ArticleWord, by variant 0..15: Phrase is the article with what follows up to a blank
 // (blank included), FullPhrase the message from the article to its end.
 inline constexpr std::array<Row, 16> kArticleWordReplies = {{
     {Phrase, "?"_cp},

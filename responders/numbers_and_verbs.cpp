@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/keyword_table.h"
+
 namespace dumo::responders {
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 // none of them matched, the scan stopped at its end marker and the message's own first
 // digit (a 4, 6 or 8) is named instead of the marker.
 std::string numberNamed(const engine::DialogueState& st) {
-    const bool noDigitRowMatched = st.matchedFragment == "0" && st.keywordTopic == 0;
+    const bool noDigitRowMatched = engine::isKeywordEndMarker(st.matchedFragment, st.keywordTopic);
     const auto digit = st.message.find_first_of("0123456789");
     if (noDigitRowMatched && digit != std::string::npos) return st.message.substr(digit, 1);
     return st.matchedFragment;

@@ -7,8 +7,8 @@
 
 namespace dumo::responders {
 
-void replyNumbers(engine::Session& session);  // topic 10
-void replyVerb(engine::Session& session);     // topic 18
+void replyNumbers(engine::Session& session);  // Topic::Numbers
+void replyVerb(engine::Session& session);     // Topic::Verb
 
 namespace numbers_rows {
 inline constexpr Row kHeadache{"I numeri mi fanno venire mal di testa"_cp};

@@ -8,7 +8,6 @@
 namespace dumo::responders {
 
 namespace {
-constexpr int kNoKey = 2;           // yesNoAnswer after the N key
 constexpr int kPlainYesAnswer = 0;  // "sì" shows the face of expression 2
 
 // Two times in three a familiar question gets its own line.
@@ -47,7 +46,7 @@ void replyQuestion(engine::Session& session) {
         reformulateQuestion(session);
         engine::sayInBoxes(session);
         control::askYesNo(session);
-        if (st.yesNoAnswer == kNoKey) {
+        if (st.yesNoAnswer == engine::YesNoAnswer::No) {
             askQuestionBack(session);
             return;
         }

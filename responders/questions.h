@@ -10,7 +10,7 @@
 
 namespace dumo::responders {
 
-// Topic 0. Waits for S or N after each restatement it shows.
+// Topic::Question. Waits for S or N after each restatement it shows.
 void replyQuestion(engine::Session& session);
 // Restates the question kept in `reply` into `message`, ending in "   (S/N?)".
 void reformulateQuestion(engine::Session& session);

@@ -8,14 +8,14 @@
 
 namespace dumo::responders {
 
-// Topic 2, and now and then a message without a topic: some variants answer in made-up
+// Topic::RandomTyping, and now and then a message without a topic: some variants answer in made-up
 // letters.
 void replyNotUnderstood(engine::Session& session);
 // A very short message; a yes or a no goes to replyYesNo.
 void replyShort(engine::Session& session);
 // A very long message: a first piece, then a comment that may replace it.
 void replyLong(engine::Session& session);
-// Topic 11: the message typed twice in a row.
+// Topic::Repetition: the message typed twice in a row.
 void replyRepetition(engine::Session& session);
 
 // A yes or a no, in any piece: a short message found in here is answered as one.

@@ -7,9 +7,9 @@
 
 namespace dumo::responders {
 
-void replyExclamation(engine::Session& session);  // topic 1
-void replySwearWord(engine::Session& session);    // topic 9
-void replyViolence(engine::Session& session);     // topic 17
+void replyExclamation(engine::Session& session);  // Topic::Exclamation
+void replySwearWord(engine::Session& session);    // Topic::SwearWord
+void replyViolence(engine::Session& session);     // Topic::Violence
 
 // By variant 0..9, the last row for 10 and 11; the message still ends in "!".
 inline constexpr std::array<Row, 11> kExclamationReplies = {{

@@ -8,13 +8,13 @@
 
 namespace dumo::responders {
 
-void replyParents(engine::Session& session);    // topic 3
-void replyRelatives(engine::Session& session);  // topic 5
-void replyAnimals(engine::Session& session);    // topic 6
-void replyHome(engine::Session& session);       // topic 7
-void replySchool(engine::Session& session);     // topic 8
-void replyFriends(engine::Session& session);    // topic 12
-void replyMachines(engine::Session& session);   // topic 15
+void replyParents(engine::Session& session);    // Topic::Parents
+void replyRelatives(engine::Session& session);  // Topic::Relatives
+void replyAnimals(engine::Session& session);    // Topic::Animals
+void replyHome(engine::Session& session);       // Topic::Home
+void replySchool(engine::Session& session);     // Topic::School
+void replyFriends(engine::Session& session);    // Topic::Friends
+void replyMachines(engine::Session& session);   // Topic::Machines
 
 // Each table by variant 0..9, the last row for any other. The fragment is the keyword
 // stem as stored, with its leading blank: a following "i" makes the Italian plural.

@@ -54,29 +54,29 @@ TEST(AskYesNo, KeysTypedBeforeTheQuestionAnswerIt) {
     testing::TestSession t("key x\nkey N\n");
     t.session.peekKey();  // "x" is typed and waits in the queue
     askYesNo(t.session);
-    EXPECT_EQ(t.state().yesNoAnswer, 2);
+    EXPECT_EQ(t.state().yesNoAnswer, engine::YesNoAnswer::No);
 }
 
 TEST(AskYesNo, SmallGSkipsAndLeavesTheAnswerOnlyWhenItWasAlreadyTyped) {
     testing::TestSession queued("key g\n");
-    queued.state().yesNoAnswer = 2;
+    queued.state().yesNoAnswer = engine::YesNoAnswer::No;
     queued.session.peekKey();
     askYesNo(queued.session);
     EXPECT_EQ(queued.state().skipOpening, 1);
-    EXPECT_EQ(queued.state().yesNoAnswer, 2);
+    EXPECT_EQ(queued.state().yesNoAnswer, engine::YesNoAnswer::No);
 
     // Waited for, the "g" comes after an empty look at the keyboard, which clears the answer.
     testing::TestSession waited("key g\n");
-    waited.state().yesNoAnswer = 2;
+    waited.state().yesNoAnswer = engine::YesNoAnswer::No;
     askYesNo(waited.session);
     EXPECT_EQ(waited.state().skipOpening, 1);
-    EXPECT_EQ(waited.state().yesNoAnswer, 0);
+    EXPECT_EQ(waited.state().yesNoAnswer, engine::YesNoAnswer::None);
 }
 
 TEST(AskYesNo, BigGAndOtherKeysAreIgnored) {
     testing::TestSession t("key G\nkey Enter\nkey F7\nkey s\n");
     askYesNo(t.session);
-    EXPECT_EQ(t.state().yesNoAnswer, 1);
+    EXPECT_EQ(t.state().yesNoAnswer, engine::YesNoAnswer::Yes);
     EXPECT_EQ(t.state().skipOpening, 0);
 }
 
@@ -101,7 +101,7 @@ TEST(WaitUntilKeyPressed, TheKeyStaysQueued) {
     waitUntilKeyPressed(t.session);
     waitForKeyOrTime(t.session, 2);
     askYesNo(t.session);
-    EXPECT_EQ(t.state().yesNoAnswer, 1);
+    EXPECT_EQ(t.state().yesNoAnswer, engine::YesNoAnswer::Yes);
 }
 
 }  // namespace

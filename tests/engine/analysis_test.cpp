@@ -8,7 +8,7 @@ namespace dumo::engine {
 
 struct AnalysisCase {
     std::string typed;  // as readUserLine leaves it: first character in upper case
-    int topic;
+    Topic topic;
     std::string message;  // as the analysis leaves it
     Edition edition = Edition::B;
 };
@@ -27,32 +27,40 @@ TEST_P(Analysis, GivesTheTopicAndTheMessageForm) {
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, Analysis,
     ::testing::Values(
-        AnalysisCase{"Come stai?", 0, "Come stai?"}, AnalysisCase{"Come stai? ", 30, "come stai? "},
-        AnalysisCase{"Si", 16, "Si"}, AnalysisCase{"No", 16, "No"}, AnalysisCase{"NO", 16, "NO"},
-        AnalysisCase{std::string("Sì"_cp), 16, std::string("Sì"_cp)}, AnalysisCase{"Si!", 1, "si!"},
-        AnalysisCase{"Ok", 30, "ok"}, AnalysisCase{"Qwerty", 2, "QWERTY"},
-        AnalysisCase{"Quando qq", 30, "quando qq"}, AnalysisCase{"1234", 2, "1234"},
-        AnalysisCase{"Ho 10 anni", 10, "ho 10 anni"}, AnalysisCase{"Ho 4 anni", 10, "ho 4 anni"},
-        AnalysisCase{"Mmmm, va bene", 2, "MMMM, VA BENE"}, AnalysisCase{"Ciao...", 2, "CIAO..."},
-        AnalysisCase{"Brrr", 2, "BRRR"}, AnalysisCase{"Aiuto", 30, "aiuto"},
-        AnalysisCase{"Strano", 30, "strano"}, AnalysisCase{"Basta!", 1, "basta!"},
-        AnalysisCase{"Il mio cane", 4, "il mio cane"},
-        AnalysisCase{std::string("La mia casa è grande"_cp), 7,
+        AnalysisCase{"Come stai?", Topic::Question, "Come stai?"},
+        AnalysisCase{"Come stai? ", Topic::None, "come stai? "},
+        AnalysisCase{"Si", Topic::YesNo, "Si"}, AnalysisCase{"No", Topic::YesNo, "No"},
+        AnalysisCase{"NO", Topic::YesNo, "NO"},
+        AnalysisCase{std::string("Sì"_cp), Topic::YesNo, std::string("Sì"_cp)},
+        AnalysisCase{"Si!", Topic::Exclamation, "si!"}, AnalysisCase{"Ok", Topic::None, "ok"},
+        AnalysisCase{"Qwerty", Topic::RandomTyping, "QWERTY"},
+        AnalysisCase{"Quando qq", Topic::None, "quando qq"},
+        AnalysisCase{"1234", Topic::RandomTyping, "1234"},
+        AnalysisCase{"Ho 10 anni", Topic::Numbers, "ho 10 anni"},
+        AnalysisCase{"Ho 4 anni", Topic::Numbers, "ho 4 anni"},
+        AnalysisCase{"Mmmm, va bene", Topic::RandomTyping, "MMMM, VA BENE"},
+        AnalysisCase{"Ciao...", Topic::RandomTyping, "CIAO..."},
+        AnalysisCase{"Brrr", Topic::RandomTyping, "BRRR"},
+        AnalysisCase{"Aiuto", Topic::None, "aiuto"}, AnalysisCase{"Strano", Topic::None, "strano"},
+        AnalysisCase{"Basta!", Topic::Exclamation, "basta!"},
+        AnalysisCase{"Il mio cane", Topic::Possessive, "il mio cane"},
+        AnalysisCase{std::string("La mia casa è grande"_cp), Topic::Home,
                      std::string("la mia casa è grande"_cp)},
-        AnalysisCase{"Gioco con il gatto", 6, "gioco con il gatto"},
-        AnalysisCase{"Un pugno", 17, "un pugno"},
-        AnalysisCase{"Un gelato buono", 14, "un gelato buono"},
-        AnalysisCase{"Il mio compagno", 8, "il mio compagno"},
-        AnalysisCase{"Vado a scuola", 30, "vado a scuola"},
-        AnalysisCase{"Vado a scuola oggi", 8, "vado a scuola oggi"},
-        AnalysisCase{"Mammifero", 3, "mammifero"}, AnalysisCase{"Contento", 18, "contento"},
-        AnalysisCase{"Il gatto mangia!", 6, "il gatto mangia!"},
+        AnalysisCase{"Gioco con il gatto", Topic::Animals, "gioco con il gatto"},
+        AnalysisCase{"Un pugno", Topic::Violence, "un pugno"},
+        AnalysisCase{"Un gelato buono", Topic::ArticleWord, "un gelato buono"},
+        AnalysisCase{"Il mio compagno", Topic::School, "il mio compagno"},
+        AnalysisCase{"Vado a scuola", Topic::None, "vado a scuola"},
+        AnalysisCase{"Vado a scuola oggi", Topic::School, "vado a scuola oggi"},
+        AnalysisCase{"Mammifero", Topic::Parents, "mammifero"},
+        AnalysisCase{"Contento", Topic::Verb, "contento"},
+        AnalysisCase{"Il gatto mangia!", Topic::Animals, "il gatto mangia!"},
         // Three characters skip the statistics and go straight to the keyword scan.
-        AnalysisCase{"Zzz", 30, "zzz"},
+        AnalysisCase{"Zzz", Topic::None, "zzz"},
         // The edition shows only in echoed text: accented capitals of code page 850.
-        AnalysisCase{std::string("La città"_cp), 14, std::string("la città"_cp)},
-        AnalysisCase{"LA CITT\xB7", 14, std::string("la città"_cp), Edition::B},
-        AnalysisCase{"LA CITT\xB7", 14, "la citt\xB7", Edition::A}));
+        AnalysisCase{std::string("La città"_cp), Topic::ArticleWord, std::string("la città"_cp)},
+        AnalysisCase{"LA CITT\xB7", Topic::ArticleWord, std::string("la città"_cp), Edition::B},
+        AnalysisCase{"LA CITT\xB7", Topic::ArticleWord, "la citt\xB7", Edition::A}));
 
 TEST(Analysis, RandomTypingIsUpperCaseInEitherEdition) {
     for (const Edition e : {Edition::A, Edition::B}) {
@@ -60,7 +68,7 @@ TEST(Analysis, RandomTypingIsUpperCaseInEitherEdition) {
         t.state().message = "Qàl"_cp;
         t.state().message += "qq";
         analyseMessage(t.session);
-        EXPECT_EQ(t.state().topicCode, 2);
+        EXPECT_EQ(t.state().topicCode, Topic::RandomTyping);
         EXPECT_EQ(t.state().message, e == Edition::B ? "Q\xB7LQQ" : "Q\x85LQQ");
     }
 }
@@ -69,11 +77,11 @@ TEST(Analysis, RepetitionInAnyCaseGivesElevenAgainAndAgain) {
     dumo::testing::TestSession t;
     auto& st = t.state();
     for (const char* typed : {"Vado al mare", "VADO AL MARE", "Vado al MARE"}) {
-        st.topicCode = 30;
+        st.topicCode = Topic::None;
         st.message = typed;
         analyseMessage(t.session);
     }
-    EXPECT_EQ(st.topicCode, 11);
+    EXPECT_EQ(st.topicCode, Topic::Repetition);
     EXPECT_EQ(st.message, "Vado al MARE");
     EXPECT_EQ(st.lastMessage, "VADO AL MARE");
 }
@@ -84,11 +92,11 @@ TEST(Analysis, KeywordScanLeavesTheFragmentOfTheLastRowRead) {
     st.message = "Ho 10 anni";
     analyseMessage(t.session);
     EXPECT_EQ(st.matchedFragment, "1");
-    st.topicCode = 30;
+    st.topicCode = Topic::None;
     st.message = "Niente di speciale";
     analyseMessage(t.session);
     EXPECT_EQ(st.matchedFragment, "0");
-    EXPECT_EQ(st.keywordTopic, 0);
+    EXPECT_EQ(st.keywordTopic, Topic::Question);
     // A question runs no scan and leaves the fragment alone.
     st.message = "Perche?";
     analyseMessage(t.session);

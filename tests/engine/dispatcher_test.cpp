@@ -13,7 +13,7 @@ using dumo::testing::pick;
 using dumo::testing::ReplySession;
 
 struct DispatchCase {
-    int topic;
+    Topic topic;
     std::string message;
     std::string fragment;
     std::vector<double> draws;
@@ -35,48 +35,71 @@ TEST_P(Dispatch, CallsTheOneResponderOfTheTopic) {
 INSTANTIATE_TEST_SUITE_P(
     Topics, Dispatch,
     ::testing::Values(
-        DispatchCase{0, "Hai fame?", "", {pick(7, 14)}, "BOH!"},
-        DispatchCase{
-            1, "basta!", "0", {pick(1, 12)}, "Ti dispiace dirmi se hai perso la pazienza?"},
-        DispatchCase{2,
+        DispatchCase{Topic::Question, "Hai fame?", "", {pick(7, 14)}, "BOH!"},
+        DispatchCase{Topic::Exclamation,
+                     "basta!",
+                     "0",
+                     {pick(1, 12)},
+                     "Ti dispiace dirmi se hai perso la pazienza?"},
+        DispatchCase{Topic::RandomTyping,
                      "XQZW",
                      "",
                      {pick(8, 16)},
                      "Scusami ma io non ho proprio capito quello che mi hai detto"},
-        DispatchCase{3, "la mamma", " MAMM", {pick(1, 11)}, "Cosa pensi dei tuoi genitori?"},
-        DispatchCase{4, "il mio cane", " MIO ", {pick(3, 11)}, "Tuo cane? E' una cosa?"},
         DispatchCase{
-            5, "lo zio", " ZIO ", {pick(4, 11)}, "I miei parenti potrebbero essere le macchine"},
-        DispatchCase{6, "il gatto", " GATT", {pick(2, 10)}, "Parli di un animale?"},
-        DispatchCase{7, "la casa", " CASA ", {pick(2, 11)}, "Tu pensi che io abbia una casa?"},
-        DispatchCase{8, "la maestra", " MAESTR", {pick(5, 11)}, "Vorresti descrivere la tua aula?"},
-        DispatchCase{9, "scemo", " SCEM", {pick(5, 10)}, "Vuoi offendermi?"},
-        DispatchCase{10, "ho 3 anni", "3", {pick(9, 10)}, "Non ho capito i numeri che hai scritto"},
-        DispatchCase{11, "Ciao ciao", "", {pick(6, 10)}, "Dimmi altro!"},
-        DispatchCase{12,
+            Topic::Parents, "la mamma", " MAMM", {pick(1, 11)}, "Cosa pensi dei tuoi genitori?"},
+        DispatchCase{
+            Topic::Possessive, "il mio cane", " MIO ", {pick(3, 11)}, "Tuo cane? E' una cosa?"},
+        DispatchCase{Topic::Relatives,
+                     "lo zio",
+                     " ZIO ",
+                     {pick(4, 11)},
+                     "I miei parenti potrebbero essere le macchine"},
+        DispatchCase{Topic::Animals, "il gatto", " GATT", {pick(2, 10)}, "Parli di un animale?"},
+        DispatchCase{
+            Topic::Home, "la casa", " CASA ", {pick(2, 11)}, "Tu pensi che io abbia una casa?"},
+        DispatchCase{Topic::School,
+                     "la maestra",
+                     " MAESTR",
+                     {pick(5, 11)},
+                     "Vorresti descrivere la tua aula?"},
+        DispatchCase{Topic::SwearWord, "scemo", " SCEM", {pick(5, 10)}, "Vuoi offendermi?"},
+        DispatchCase{Topic::Numbers,
+                     "ho 3 anni",
+                     "3",
+                     {pick(9, 10)},
+                     "Non ho capito i numeri che hai scritto"},
+        DispatchCase{Topic::Repetition, "Ciao ciao", "", {pick(6, 10)}, "Dimmi altro!"},
+        DispatchCase{Topic::Friends,
                      "gli amici",
                      " AMIC",
                      {pick(6, 10)},
                      "Purtroppo gli unici miei amici sono apparecchi elettrici!"},
-        DispatchCase{13,
+        DispatchCase{Topic::AboutMe,
                      "sei un computer",
                      " SEI ",
                      {pick(7, 15)},
                      "Terro' conto di quello che mi hai detto"},
-        DispatchCase{14, "vado al mare", " AL ", {pick(13, 16)}, "Evviva AL MARE!"},
-        DispatchCase{
-            15, "il trapano", " TRAPAN", {pick(9, 11)}, "Ti piacciono i giochi elettronici?"},
-        DispatchCase{16, "No", "", {pick(9, 10)}, "Risposta negativa, peccato!"},
-        DispatchCase{
-            17, "ti odio e basta", " ODIO ", {pick(1, 12)}, "Qualcuno ha perso la pazienza?"},
-        DispatchCase{18, "gioco", " GIOC", {pick(4, 11)}, "Io non amo  GIOCARE !"},
+        DispatchCase{Topic::ArticleWord, "vado al mare", " AL ", {pick(13, 16)}, "Evviva AL MARE!"},
+        DispatchCase{Topic::Machines,
+                     "il trapano",
+                     " TRAPAN",
+                     {pick(9, 11)},
+                     "Ti piacciono i giochi elettronici?"},
+        DispatchCase{Topic::YesNo, "No", "", {pick(9, 10)}, "Risposta negativa, peccato!"},
+        DispatchCase{Topic::Violence,
+                     "ti odio e basta",
+                     " ODIO ",
+                     {pick(1, 12)},
+                     "Qualcuno ha perso la pazienza?"},
+        DispatchCase{Topic::Verb, "gioco", " GIOC", {pick(4, 11)}, "Io non amo  GIOCARE !"},
         // Codes without a responder of their own get the general replies.
-        DispatchCase{19,
+        DispatchCase{Topic{19},
                      "vado al mare",
                      "0",
                      {pick(30, 100), pick(2, 15), pick(9, 16), pick(1, 13)},
                      "AMICO... Davvero?"},
-        DispatchCase{30,
+        DispatchCase{Topic::None,
                      "vado al mare",
                      "0",
                      {pick(30, 100), pick(2, 15), pick(9, 16), pick(1, 13)},
@@ -84,24 +107,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Dispatch, CapitalisesTheFirstCharacterByTheEdition) {
     for (const Edition e : {Edition::A, Edition::B}) {
-        ReplySession t(30, std::string("è tardi per uscire"_cp), "0", e);
+        ReplySession t(Topic::None, std::string("è tardi per uscire"_cp), "0", e);
         t.draws({pick(30, 100), pick(5, 15), pick(9, 16), pick(1, 13)});
         dispatchReply(t.session);
         EXPECT_EQ(t.state().reply,
                   (e == Edition::B ? "\xD4" : "\x8A") + std::string(" tardi per uscire? Davvero?"));
     }
     // A blank first changes nothing.
-    ReplySession t(5, "lo zio", " ZIO ");
+    ReplySession t(Topic::Relatives, "lo zio", " ZIO ");
     t.draws({pick(6, 11)});
     dispatchReply(t.session);
     EXPECT_EQ(t.state().reply, " ZIO @.. Qualcuno che abita con te?");
 }
 
 TEST(Dispatch, ReportsTheMessageAsTheResponderSawItAndTheFaceAfterIt) {
-    ReplySession t(0, "Hai fame?");
+    ReplySession t(Topic::Question, "Hai fame?");
     t.draws({pick(3, 14), pick(1, 3)});
     t.session.turn = 4;
-    t.session.analysedTopic = 0;
+    t.session.analysedTopic = Topic::Question;
     std::vector<ReplyRecord> records;
     t.session.onReply = [&](const ReplyRecord& r) { records.push_back(r); };
     t.state().transcript = "\rAMICO - Hai fame?";
@@ -109,7 +132,7 @@ TEST(Dispatch, ReportsTheMessageAsTheResponderSawItAndTheFaceAfterIt) {
     ASSERT_EQ(records.size(), 1u);
     const ReplyRecord& r = records[0];
     EXPECT_EQ(r.turn, 4);
-    EXPECT_EQ(r.dispatchedTopic, 0);
+    EXPECT_EQ(r.dispatchedTopic, Topic::Question);
     EXPECT_EQ(r.message, "Hai fame?");  // the question rewrote it into its probe text
     EXPECT_EQ(r.faceExpression, 5);
     EXPECT_EQ(r.reply, "Non posso che rispondere NO!!");
@@ -120,7 +143,7 @@ TEST(Dispatch, ReportsTheMessageAsTheResponderSawItAndTheFaceAfterIt) {
 }
 
 TEST(Dispatch, ComposingLeavesTheMessageUnspoken) {
-    ReplySession t(16, "Si");
+    ReplySession t(Topic::YesNo, "Si");
     t.draws({pick(1, 10)});
     composeReply(t.session);
     EXPECT_EQ(t.state().reply, "Si!");
@@ -131,6 +154,6 @@ TEST(Dispatch, ComposingLeavesTheMessageUnspoken) {
 
 namespace dumo::engine {
 void PrintTo(const DispatchCase& c, std::ostream* os) {
-    *os << "topic " << c.topic;
+    PrintTo(c.topic, os);
 }
 }  // namespace dumo::engine

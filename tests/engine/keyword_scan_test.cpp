@@ -15,7 +15,7 @@ std::size_t naiveKeywordRow(std::string_view text) {
     std::size_t row = 0;
     for (; row < kKeywordTable.size(); ++row) {
         const KeywordRow& r = kKeywordTable[row];
-        if (r.fragment == "0" && r.topic == 0) break;
+        if (isKeywordEndMarker(r.fragment, r.topic)) break;
         if (text.find(r.fragment) != std::string_view::npos) break;
     }
     return row;
@@ -93,7 +93,7 @@ TEST(KeywordScan, EveryFragmentAloneIsFoundAtItsRowOrEarlier) {
 struct ScanCase {
     std::string scanned;  // a blank and the upper-case message
     std::string fragment;
-    int topic;  // topicCode after the scan, which starts at 30
+    Topic topic;  // topicCode after the scan, which starts at Topic::None
 };
 
 class FirstRowWins : public ::testing::TestWithParam<ScanCase> {};
@@ -111,31 +111,34 @@ TEST_P(FirstRowWins, InTableOrderNotMessageOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FirstRowWins,
     ::testing::Values(
-        ScanCase{" IL MIO CANE", " MIO ", 4}, ScanCase{" LA MIA CASA \x8A GRANDE", " CASA ", 7},
-        ScanCase{" GIOCO CON IL GATTO", " GATT", 6}, ScanCase{" UN PUGNO", " UN PUGNO", 17},
-        ScanCase{" UN GELATO BUONO", " UN ", 14},
-        ScanCase{" IL MIO COMPAGNO", " COMPAGN", 8},  // row 22, never row 29
-        ScanCase{" IL MOTORINO", " MOTOR", 15},
-        ScanCase{" VADO A SCUOLA", "0", 30},  // no final blank to match
-        ScanCase{" VADO A SCUOLA OGGI", " SCUOLA ", 8}, ScanCase{" MAMMIFERO", " MAMM", 3},
-        ScanCase{" CONTENTO", " CONT", 18}, ScanCase{" HO 10 ANNI", "1", 10},
-        ScanCase{" HO 20 ANNI", "0", 10},  // row 105 comes before "2"
-        ScanCase{" HO 4 ANNI", "0", 30}, ScanCase{" CIAO DUMO", "0", 30},
-        ScanCase{" CIAO DUMO 2", "2", 10}, ScanCase{"", "0", 30}));
+        ScanCase{" IL MIO CANE", " MIO ", Topic::Possessive},
+        ScanCase{" LA MIA CASA \x8A GRANDE", " CASA ", Topic::Home},
+        ScanCase{" GIOCO CON IL GATTO", " GATT", Topic::Animals},
+        ScanCase{" UN PUGNO", " UN PUGNO", Topic::Violence},
+        ScanCase{" UN GELATO BUONO", " UN ", Topic::ArticleWord},
+        ScanCase{" IL MIO COMPAGNO", " COMPAGN", Topic::School},  // row 22, never row 29
+        ScanCase{" IL MOTORINO", " MOTOR", Topic::Machines},
+        ScanCase{" VADO A SCUOLA", "0", Topic::None},  // no final blank to match
+        ScanCase{" VADO A SCUOLA OGGI", " SCUOLA ", Topic::School},
+        ScanCase{" MAMMIFERO", " MAMM", Topic::Parents},
+        ScanCase{" CONTENTO", " CONT", Topic::Verb}, ScanCase{" HO 10 ANNI", "1", Topic::Numbers},
+        ScanCase{" HO 20 ANNI", "0", Topic::Numbers},  // row 105 comes before "2"
+        ScanCase{" HO 4 ANNI", "0", Topic::None}, ScanCase{" CIAO DUMO", "0", Topic::None},
+        ScanCase{" CIAO DUMO 2", "2", Topic::Numbers}, ScanCase{"", "0", Topic::None}));
 
 TEST(KeywordScan, NoMatchKeepsTheTopicAndLeavesTheEndMarker) {
     dumo::testing::TestSession t;
     auto& st = t.state();
-    st.topicCode = 1;
+    st.topicCode = Topic::Exclamation;
     st.message = " BASTA!";
     scanKeywords(t.session);
-    EXPECT_EQ(st.topicCode, 1);
+    EXPECT_EQ(st.topicCode, Topic::Exclamation);
     EXPECT_EQ(st.matchedFragment, "0");
-    EXPECT_EQ(st.keywordTopic, 0);
+    EXPECT_EQ(st.keywordTopic, Topic::Question);
     st.message = " HO 20 ANNI";
     scanKeywords(t.session);
     EXPECT_EQ(st.matchedFragment, "0");
-    EXPECT_EQ(st.keywordTopic, 10);  // the digit row, not the end marker
+    EXPECT_EQ(st.keywordTopic, Topic::Numbers);  // the digit row, not the end marker
 }
 
 }  // namespace dumo::engine

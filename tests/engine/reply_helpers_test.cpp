@@ -21,7 +21,7 @@ class Echoes : public ::testing::TestWithParam<EchoCase> {};
 
 TEST_P(Echoes, CutTheEndOfTheMessage) {
     const EchoCase& c = GetParam();
-    ReplySession t(30, c.message, "", c.edition);
+    ReplySession t(Topic::None, c.message, "", c.edition);
     takeMessageTail(t.session);
     takeLastWordUpper(t.session);
     EXPECT_EQ(t.state().messageTail, c.tail);
@@ -64,15 +64,15 @@ class AvoidRepeat : public ::testing::TestWithParam<RepeatCase> {};
 
 TEST_P(AvoidRepeat, LowersARepeatAndReplacesNumbersBelowOne) {
     const RepeatCase& c = GetParam();
-    ReplySession t(6, "");
+    ReplySession t(Topic::Animals, "");
     t.draws({c.fresh});
-    t.state().lastVariant[6] = c.last;
-    t.state().lastVariant[7] = 99;
+    lastVariantOf(t.state(), Topic::Animals) = c.last;
+    lastVariantOf(t.state(), Topic::Home) = 99;
     t.state().variantNumber = c.draw;
     avoidRepeat(t.session);
     EXPECT_EQ(t.state().variantNumber, c.result);
-    EXPECT_EQ(t.state().lastVariant[6], c.result);
-    EXPECT_EQ(t.state().lastVariant[7], 99);
+    EXPECT_EQ(lastVariantOf(t.state(), Topic::Animals), c.result);
+    EXPECT_EQ(lastVariantOf(t.state(), Topic::Home), 99);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AvoidRepeat,
@@ -85,16 +85,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, AvoidRepeat,
                                            RepeatCase{2, 2, 0.0, 1}));
 
 TEST(AvoidRepeat, EachTopicKeepsItsOwnLastVariant) {
-    ReplySession t(30, "");
+    ReplySession t(Topic::None, "");
     t.draws({0.0});
     auto& st = t.state();
     st.variantNumber = 3;
     avoidRepeat(t.session);
-    st.topicCode = 13;
+    st.topicCode = Topic::AboutMe;
     st.variantNumber = 3;
     avoidRepeat(t.session);
     EXPECT_EQ(st.variantNumber, 3);
-    st.topicCode = 30;
+    st.topicCode = Topic::None;
     st.variantNumber = 3;
     avoidRepeat(t.session);
     EXPECT_EQ(st.variantNumber, 2);

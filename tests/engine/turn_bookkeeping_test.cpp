@@ -4,50 +4,59 @@
 
 #include <vector>
 
+#include "support/named_codes.h"
+
 namespace dumo::engine {
 
 namespace {
 
 // Plays a run of analysed topics through the bookkeeping of the turn, as the loop does.
-std::vector<int> dispatched(const std::vector<int>& analysed) {
+std::vector<Topic> dispatched(const std::vector<Topic>& analysed) {
     DialogueState st;
-    std::vector<int> out;
-    for (const int topic : analysed) {
+    std::vector<Topic> out;
+    for (const Topic topic : analysed) {
         st.topicCode = topic;
         breakTopicStreak(st);
         out.push_back(st.topicCode);
         recordDispatchedTopic(st);
-        EXPECT_EQ(st.topicCode, kNoTopic) << "every turn's analysis starts from 30";
+        EXPECT_EQ(st.topicCode, Topic::None) << "every turn's analysis starts from None";
     }
     return out;
 }
 
 }  // namespace
 
+constexpr Topic animals = Topic::Animals;
+constexpr Topic none = Topic::None;
+
 TEST(TopicStreak, EveryThirdEqualTopicBecomesGeneral) {
-    EXPECT_EQ(dispatched({6, 6, 6, 6, 6, 6, 6}), (std::vector<int>{6, 6, 30, 6, 6, 30, 6}));
+    EXPECT_EQ(dispatched({animals, animals, animals, animals, animals, animals, animals}),
+              (std::vector{animals, animals, none, animals, animals, none, animals}));
 }
 
 TEST(TopicStreak, QuestionsNeverGoThroughTheRule) {
-    EXPECT_EQ(dispatched({0, 0, 0, 0}), (std::vector<int>{0, 0, 0, 0}));
+    const Topic q = Topic::Question;
+    EXPECT_EQ(dispatched({q, q, q, q}), (std::vector{q, q, q, q}));
 }
 
 TEST(TopicStreak, FirstTwoTurnsCannotFormAStreak) {
-    // topicBeforePrevious starts at 0, previousTopic at 777.
-    EXPECT_EQ(dispatched({30, 30}), (std::vector<int>{30, 30}));
-    EXPECT_EQ(dispatched({30, 30, 30}), (std::vector<int>{30, 30, 30}));
-    EXPECT_EQ(dispatched({11, 11, 11, 4, 11}), (std::vector<int>{11, 11, 30, 4, 11}));
+    // topicBeforePrevious starts as a question, previousTopic as no topic code at all.
+    EXPECT_EQ(dispatched({none, none}), (std::vector{none, none}));
+    EXPECT_EQ(dispatched({none, none, none}), (std::vector{none, none, none}));
+    const Topic again = Topic::Repetition, mine = Topic::Possessive;
+    EXPECT_EQ(dispatched({again, again, again, mine, again}),
+              (std::vector{again, again, none, mine, again}));
 }
 
 TEST(TurnBookkeeping, TheTopicAsDispatchedBecomesThePreviousOne) {
     DialogueState st;
-    st.previousTopic = 4;
-    st.topicBeforePrevious = 9;
-    st.topicCode = 6;
+    st.previousTopic = Topic::Possessive;
+    st.topicBeforePrevious = Topic::SwearWord;
+    st.topicCode = Topic::Animals;
     recordDispatchedTopic(st);
-    EXPECT_EQ(st.previousTopic, 6);
-    EXPECT_EQ(st.topicBeforePrevious, 4);
-    EXPECT_EQ(st.topicCode, kNoTopic);
+    EXPECT_EQ(st.previousTopic, Topic::Animals);
+    EXPECT_EQ(st.topicBeforePrevious, Topic::Possessive);
+    EXPECT_EQ(st.topicCode, Topic::None);
 }
 
 }  // namespace dumo::engine

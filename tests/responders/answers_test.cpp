@@ -7,6 +7,7 @@ namespace dumo::responders {
 
 using dumo::testing::pick;
 using dumo::testing::ReplySession;
+using engine::Topic;
 
 struct YesNoCase {
     std::string message;
@@ -18,7 +19,7 @@ class YesOrNo : public ::testing::TestWithParam<YesNoCase> {};
 
 TEST_P(YesOrNo, TakesTheYesOrTheNoTexts) {
     const YesNoCase& c = GetParam();
-    ReplySession t(16, c.message, "", c.edition);
+    ReplySession t(Topic::YesNo, c.message, "", c.edition);
     t.draws({pick(7, 10)});
     replyYesNo(t.session);
     EXPECT_EQ(t.state().reply, c.yes ? "Risposta positiva, bene!" : "Risposta negativa, bene!");
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       YesNoCase{"SI'", false}));
 
 TEST(YesOrNo, EchoesTheAnswerAsTyped) {
-    ReplySession t(16, "Si");
+    ReplySession t(Topic::YesNo, "Si");
     t.draws({pick(1, 10)});
     replyYesNo(t.session);
     EXPECT_EQ(t.state().reply, "Si!");
@@ -57,7 +58,7 @@ class PossessivePhrase : public ::testing::TestWithParam<PossessiveCase> {};
 
 TEST_P(PossessivePhrase, IsSwappedAndCut) {
     const PossessiveCase& c = GetParam();
-    ReplySession t(4, c.message, " MIO ");
+    ReplySession t(Topic::Possessive, c.message, " MIO ");
     t.draws({pick(5, 11)});
     replyPossessive(t.session);
     EXPECT_EQ(t.state().reply, c.phrase + "... Davvero?");
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         PossessiveCase{"mia zia", "mia zia"}));
 
 TEST(Possessive, APhraseSaidAgainDrawsFromFourToTenAndIsNotKeptTwice) {
-    ReplySession t(4, "la mia bici", " MIA ");
+    ReplySession t(Topic::Possessive, "la mia bici", " MIA ");
     t.state().wordMemory = " tua bici";
     t.draws({pick(0, 11), pick(6, 7)});
     replyPossessive(t.session);
@@ -90,7 +91,7 @@ TEST(Possessive, APhraseSaidAgainDrawsFromFourToTenAndIsNotKeptTwice) {
 }
 
 TEST(AboutMe, QuotesTheFragmentWithItsBlanks) {
-    ReplySession t(13, "tu sei un computer", " TU ");
+    ReplySession t(Topic::AboutMe, "tu sei un computer", " TU ");
     t.draws({pick(8, 15)});
     replyAboutMe(t.session);
     EXPECT_EQ(t.state().reply, "AMICO,la parola > TU < si riferisce a me?");
@@ -98,14 +99,14 @@ TEST(AboutMe, QuotesTheFragmentWithItsBlanks) {
 }
 
 TEST(AboutMe, LeavesTheHighDrawsToTheGeneralRepliesUnderItsOwnTopic) {
-    ReplySession t(13, "tu sei simpatico", " TU ");
+    ReplySession t(Topic::AboutMe, "tu sei simpatico", " TU ");
     // About me 12; general r 50, composite 2, 3, 1.
     t.draws({pick(12, 15), pick(50, 100), pick(2, 15), pick(3, 16), pick(1, 13)});
     replyAboutMe(t.session);
     EXPECT_EQ(t.state().reply, "AMICO... Interessante!");
     EXPECT_EQ(t.state().faceExpression, 2);
-    EXPECT_EQ(t.state().lastVariant[13], 2);
-    EXPECT_EQ(t.state().lastVariant[30], 0);
+    EXPECT_EQ(engine::lastVariantOf(t.state(), Topic::AboutMe), 2);
+    EXPECT_EQ(engine::lastVariantOf(t.state(), Topic::None), 0);
 }
 
 }  // namespace dumo::responders

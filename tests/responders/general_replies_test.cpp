@@ -8,6 +8,7 @@ namespace dumo::responders {
 using dumo::testing::pick;
 using dumo::testing::ReplyCase;
 using dumo::testing::ReplySession;
+using engine::Topic;
 
 const std::string kSeventyOne(71, 'a');
 const std::string kSeventy = std::string(69, 'a') + " ";
@@ -24,7 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReplyCase{"long",
                   replyGeneral,
-                  30,
+                  Topic::None,
                   kSeventyOne,
                   "0",
                   {pick(69, 100), pick(3, 8), pick(1, 11)},
@@ -32,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         ReplyCase{"70 is not long",
                   replyGeneral,
-                  30,
+                  Topic::None,
                   kSeventy,
                   "0",
                   {pick(69, 100), pick(7, 15), pick(5, 16), pick(1, 13)},
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         ReplyCase{"long but r 70",
                   replyGeneral,
-                  30,
+                  Topic::None,
                   kSeventyOne,
                   "0",
                   {pick(70, 100), pick(7, 15), pick(5, 16), pick(1, 13)},
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         ReplyCase{"short",
                   replyGeneral,
-                  30,
+                  Topic::None,
                   "boh boh",
                   "0",
                   {pick(0, 100), pick(1, 11)},
@@ -56,16 +57,17 @@ INSTANTIATE_TEST_SUITE_P(
                   3},
         ReplyCase{"10 is not short",
                   replyGeneral,
-                  30,
+                  Topic::None,
                   "boh boh ah",
                   "0",
                   {pick(69, 100), pick(7, 15), pick(3, 16), pick(1, 13)},
                   " Interessante!"},
         // A farewell taken back leaves the message empty: short, and a piece of a yes/no.
-        ReplyCase{"empty", replyGeneral, 30, "", "0", {pick(10, 100), pick(1, 10)}, "!", 2},
+        ReplyCase{
+            "empty", replyGeneral, Topic::None, "", "0", {pick(10, 100), pick(1, 10)}, "!", 2},
         ReplyCase{"r 96",
                   replyGeneral,
-                  30,
+                  Topic::None,
                   "boh boh",
                   "0",
                   {pick(96, 100), pick(8, 16)},
@@ -73,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3},
         ReplyCase{"r 25",
                   replyGeneral,
-                  30,
+                  Topic::None,
                   "vado al mare",
                   "0",
                   {pick(25, 100), pick(5, 12), pick(24, 33)},
@@ -81,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         ReplyCase{"r 26",
                   replyGeneral,
-                  30,
+                  Topic::None,
                   "vado al mare",
                   "0",
                   {pick(26, 100), pick(5, 15), pick(9, 16), pick(1, 13)},
@@ -94,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReplyCase{"name and comment",
                   replyGeneral,
-                  30,
+                  Topic::None,
                   "ho visto un film molto bello",
                   "0",
                   {pick(50, 100), pick(2, 15), pick(3, 16), pick(1, 13)},
@@ -103,28 +105,28 @@ INSTANTIATE_TEST_SUITE_P(
                   "Luca"},
         ReplyCase{"tail in capitals",
                   replyGeneral,
-                  30,
+                  Topic::None,
                   "ho visto un film molto bello",
                   "0",
                   {pick(50, 100), pick(4, 15), pick(0, 16), pick(1, 13)},
                   "MOLTO BELLO? Sono stupito!"},
         ReplyCase{"last word, line break",
                   replyGeneral,
-                  30,
+                  Topic::None,
                   "ho visto un film molto bello",
                   "0",
                   {pick(50, 100), pick(12, 15), pick(12, 16), pick(1, 13)},
                   "BELLO?\r Ti ascolto... "},
         ReplyCase{"second piece drops the first",
                   replyGeneral,
-                  30,
+                  Topic::None,
                   "vado al mare",
                   "0",
                   {pick(50, 100), pick(5, 15), pick(8, 16), pick(1, 13)},
                   "AMICO Mi piace parlare con te!"},
         ReplyCase{"last chance",
                   replyGeneral,
-                  30,
+                  Topic::None,
                   "vado al mare",
                   "0",
                   {pick(50, 100), pick(5, 15), pick(8, 16), pick(0, 13)},
@@ -133,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         ReplyCase{"accent of the edition",
                   replyGeneral,
-                  30,
+                  Topic::None,
                   std::string("vado in città"_cp),
                   "0",
                   {pick(50, 100), pick(11, 15), pick(13, 16), pick(1, 13)},
@@ -144,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
     Acknowledge, GeneralReplies,
     ::testing::Values(ReplyCase{"first piece alone",
                                 replyAcknowledge,
-                                30,
+                                Topic::None,
                                 "vado al mare",
                                 "0",
                                 {pick(5, 12), pick(30, 33)},
@@ -152,21 +154,21 @@ INSTANTIATE_TEST_SUITE_P(
                                 2},
                       ReplyCase{"added to",
                                 replyAcknowledge,
-                                30,
+                                Topic::None,
                                 "ho visto un film molto bello",
                                 "0",
                                 {pick(1, 12), pick(17, 33)},
                                 "BELLO... DAVVERO?  O.K.!"},
                       ReplyCase{"tail in capitals",
                                 replyAcknowledge,
-                                30,
+                                Topic::None,
                                 "ho visto un film molto bello",
                                 "0",
                                 {pick(2, 12), pick(20, 33)},
                                 "MOLTO BELLO... OHIBO'!  Ho capito."},
                       ReplyCase{"name twice",
                                 replyAcknowledge,
-                                30,
+                                Topic::None,
                                 "vado",
                                 "0",
                                 {pick(9, 12), pick(18, 33)},
@@ -175,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Luca"},
                       ReplyCase{"replaced",
                                 replyAcknowledge,
-                                30,
+                                Topic::None,
                                 "vado",
                                 "0",
                                 {pick(3, 12), pick(23, 33)},
@@ -183,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The second draw meets the entry the first has just set, and is lowered.
                       ReplyCase{"second repeats the first",
                                 replyAcknowledge,
-                                30,
+                                Topic::None,
                                 "vado",
                                 "0",
                                 {pick(5, 12), pick(5, 33)},
@@ -201,13 +203,13 @@ class ArticlePhrases : public ::testing::TestWithParam<PhraseCase> {};
 
 TEST_P(ArticlePhrases, CutFromTheArticle) {
     const PhraseCase& c = GetParam();
-    ReplySession t(14, c.message, c.fragment, c.edition);
+    ReplySession t(Topic::ArticleWord, c.message, c.fragment, c.edition);
     t.draws({pick(1, 16)});
     replyArticleWord(t.session);
     EXPECT_EQ(t.state().reply, std::string("Cos'è "_cp) + c.shortPhrase + "?");
     EXPECT_EQ(t.state().wordMemory, " " + c.shortPhrase);
 
-    ReplySession full(14, c.message, c.fragment, c.edition);
+    ReplySession full(Topic::ArticleWord, c.message, c.fragment, c.edition);
     full.draws({pick(13, 16)});
     replyArticleWord(full.session);
     EXPECT_EQ(full.state().reply, "Evviva " + c.fullPhrase + "!");
@@ -229,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "UNA CITT\x85 ", "UNA CITT\x85 BELLISSIMA", engine::Edition::A}));
 
 TEST(ArticleWord, APhraseQuotedBeforeDrawsFromFourToNine) {
-    ReplySession t(14, "vado al mare", " AL ");
+    ReplySession t(Topic::ArticleWord, "vado al mare", " AL ");
     t.state().wordMemory = " IL GATTO  AL MARE ";
     t.draws({pick(15, 16), pick(0, 6)});
     replyArticleWord(t.session);

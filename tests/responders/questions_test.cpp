@@ -8,6 +8,7 @@ namespace dumo::responders {
 
 using dumo::testing::pick;
 using dumo::testing::ReplySession;
+using engine::Topic;
 
 namespace {
 // Keys typed and not read by the question.
@@ -41,7 +42,7 @@ class FamiliarQuestions : public ::testing::TestWithParam<FamiliarCase> {};
 
 TEST_P(FamiliarQuestions, GetTheirLineTwoTimesInThree) {
     const FamiliarCase& c = GetParam();
-    ReplySession t(0, c.question);
+    ReplySession t(Topic::Question, c.question);
     t.draws(c.draws);
     replyQuestion(t.session);
     EXPECT_EQ(t.state().reply, c.answer);
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "IO MISURO IL TEMPO SOLO QUANDO PARLO CON QUALCUNO..."}));
 
 TEST(Questions, WithoutAQuestionWordGetAFinalAnswerAtOnce) {
-    ReplySession t(0, "Hai fame?", "", engine::Edition::B, "key s\n");
+    ReplySession t(Topic::Question, "Hai fame?", "", engine::Edition::B, "key s\n");
     t.draws({pick(9, 14), pick(1, 3)});
     t.state().userName = "Luca";
     replyQuestion(t.session);
@@ -70,7 +71,7 @@ TEST(Questions, WithoutAQuestionWordGetAFinalAnswerAtOnce) {
 }
 
 TEST(Questions, TheFinalYesShowsFaceTwo) {
-    ReplySession t(0, "?");
+    ReplySession t(Topic::Question, "?");
     t.draws({pick(0, 14), pick(0, 3), pick(2, 3)});
     replyQuestion(t.session);
     EXPECT_EQ(t.state().reply, "sì"_cp);
@@ -81,7 +82,7 @@ TEST(Questions, TheFinalYesShowsFaceTwo) {
 // straight to the question words and draw nothing before the restatement.
 TEST(Questions, NFromTheFirstRestatementHandsTheQuestionBack) {
     for (const std::string question : {"COME STAI?", "Dove vai?"}) {
-        ReplySession t(0, question, "", engine::Edition::B, "key n\nkey s\n");
+        ReplySession t(Topic::Question, question, "", engine::Edition::B, "key n\nkey s\n");
         t.draws({pick(4, 5), pick(0, 5), pick(0, 3)});
         replyQuestion(t.session);
         EXPECT_EQ(t.state().reply, "Prova a rispondermi tu... " + question);
@@ -92,7 +93,7 @@ TEST(Questions, NFromTheFirstRestatementHandsTheQuestionBack) {
 }
 
 TEST(Questions, HandBackTakesTheQuestionAsTyped) {
-    ReplySession t(0, "");
+    ReplySession t(Topic::Question, "");
     t.state().reply = "Perche piove?";
     t.draws({pick(3, 5)});
     askQuestionBack(t.session);
@@ -104,7 +105,7 @@ TEST(Questions, HandBackTakesTheQuestionAsTyped) {
 }
 
 TEST(Questions, RestatementIsThePrefixTheQuestionInCapitalsAndTheSNPrompt) {
-    ReplySession t(0, "");
+    ReplySession t(Topic::Question, "");
     t.state().reply = std::string("Perchè piove?"_cp);
     t.draws({pick(1, 5)});
     reformulateQuestion(t.session);
@@ -135,7 +136,7 @@ TEST_P(LaterStems, AreSoughtInTheLastLineShown) {
     }
     draws.push_back(pick(7, 14));  // the final answer
     draws.push_back(pick(0, 3));   // its face
-    ReplySession t(0, c.question, "", engine::Edition::B, keys + "key n\n");
+    ReplySession t(Topic::Question, c.question, "", engine::Edition::B, keys + "key n\n");
     t.draws(draws);
     replyQuestion(t.session);
     EXPECT_EQ(t.state().reply, "BOH!");

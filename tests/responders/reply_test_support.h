@@ -19,7 +19,7 @@ inline double pick(int k, int n) {
 }
 
 struct ReplySession : TestSession {
-    explicit ReplySession(int topic, std::string message, std::string fragment = "",
+    explicit ReplySession(engine::Topic topic, std::string message, std::string fragment = "",
                           engine::Edition edition = engine::Edition::B, std::string keys = "")
         : TestSession(keys, edition) {
         auto& st = state();
@@ -38,7 +38,7 @@ using Responder = void (*)(engine::Session&);
 struct ReplyCase {
     const char* what;
     Responder responder;
-    int topic;
+    engine::Topic topic;
     std::string message;
     std::string fragment;
     std::vector<double> draws;

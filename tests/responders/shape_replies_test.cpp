@@ -10,6 +10,7 @@ namespace dumo::responders {
 using dumo::testing::pick;
 using dumo::testing::ReplyCase;
 using dumo::testing::ReplySession;
+using engine::Topic;
 
 class ShapeReplies : public ::testing::TestWithParam<ReplyCase> {};
 
@@ -25,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReplyCase{"not understood 1",
                   replyNotUnderstood,
-                  2,
+                  Topic::RandomTyping,
                   "XQZW",
                   "",
                   {pick(1, 16)},
@@ -33,23 +34,23 @@ INSTANTIATE_TEST_SUITE_P(
                   3},
         ReplyCase{"not understood 3",
                   replyNotUnderstood,
-                  2,
+                  Topic::RandomTyping,
                   "XQZW",
                   "",
                   {pick(3, 16)},
                   "XQZW !?!?\r NON CAPISCO!"},
         // A piece of "sisìnoNOSISI'" is a yes or a no, whatever else it is.
-        ReplyCase{"short o", replyShort, 30, "o", "0", {pick(1, 10)}, "o!", 2},
+        ReplyCase{"short o", replyShort, Topic::None, "o", "0", {pick(1, 10)}, "o!", 2},
         ReplyCase{"short ìno",
                   replyShort,
-                  30,
+                  Topic::None,
                   std::string("ìno"_cp),
                   "0",
                   {pick(7, 10)},
                   "Risposta negativa, bene!"},
         ReplyCase{"short ok",
                   replyShort,
-                  30,
+                  Topic::None,
                   "ok",
                   "0",
                   {pick(4, 11)},
@@ -57,24 +58,24 @@ INSTANTIATE_TEST_SUITE_P(
                   3},
         ReplyCase{"short mah",
                   replyShort,
-                  30,
+                  Topic::None,
                   "mah",
                   "0",
                   {pick(7, 11)},
                   "mah mah mah mah mah! Mi piace dire: mah"},
         ReplyCase{"short tired",
                   replyShort,
-                  30,
+                  Topic::None,
                   "uff",
                   "0",
                   {pick(3, 11)},
                   "Forse sei stufo di parlare con me!",
                   1},
-        ReplyCase{"short 6", replyShort, 30, "ehi", "0", {pick(6, 11)}, "ehi? EHI! "},
+        ReplyCase{"short 6", replyShort, Topic::None, "ehi", "0", {pick(6, 11)}, "ehi? EHI! "},
         // First piece 3, 4 or 7 is empty: the reply starts with the second piece's blank.
         ReplyCase{"long empty first",
                   replyLong,
-                  30,
+                  Topic::None,
                   kLong,
                   "0",
                   {pick(4, 8), pick(1, 11)},
@@ -82,14 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         ReplyCase{"long last word",
                   replyLong,
-                  30,
+                  Topic::None,
                   kLong,
                   "0",
                   {pick(5, 8), pick(2, 11)},
                   "... >DINOSAURI<... Grazie per questo lungo discorso!"},
         ReplyCase{"long tail",
                   replyLong,
-                  30,
+                  Topic::None,
                   kLong,
                   "0",
                   {pick(2, 8), pick(9, 11)},
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "brividi!"},
         ReplyCase{"long drops the first",
                   replyLong,
-                  30,
+                  Topic::None,
                   kLong,
                   "0",
                   {pick(1, 8), pick(10, 11)},
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A repetition echoes the message as typed.
         ReplyCase{"repetition 8",
                   replyRepetition,
-                  11,
+                  Topic::Repetition,
                   "Vado al mare",
                   "",
                   {pick(8, 10), pick(1, 3)},
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                   5},
         ReplyCase{"repetition 0",
                   replyRepetition,
-                  11,
+                  Topic::Repetition,
                   "Vado al mare",
                   "",
                   {pick(0, 10), pick(0, 3), pick(2, 3)},
@@ -126,7 +127,7 @@ bool isMadeUpLetter(char c) {
 
 // Variant 12 keeps the previous turn's reply and goes on in made-up letters.
 TEST(NotUnderstood, VariantTwelveContinuesThePreviousReply) {
-    ReplySession t(2, "ASDF");
+    ReplySession t(Topic::RandomTyping, "ASDF");
     t.state().reply = "Dimmi altro!";
     t.draws({pick(12, 16), pick(5, 20), 0.95, pick(26, 27), 0.1, pick(0, 27)});
     replyNotUnderstood(t.session);
@@ -139,7 +140,7 @@ TEST(NotUnderstood, VariantTwelveContinuesThePreviousReply) {
 }
 
 TEST(NotUnderstood, ExactlyFiftyLettersInTheSameLanguage) {
-    ReplySession t(2, "ASDF");
+    ReplySession t(Topic::RandomTyping, "ASDF");
     t.draws({pick(14, 16), 0.0});
     replyNotUnderstood(t.session);
     // The cycle of chosen values: 0.0 says no blank, pick(14, 16) x 27 gives the letter.
@@ -150,7 +151,7 @@ TEST(NotUnderstood, ExactlyFiftyLettersInTheSameLanguage) {
 TEST(NotUnderstood, MadeUpLettersAreCapitalsOrABracketAboutOneInFiveAfterABlank) {
     int letters = 0, blanks = 0, brackets = 0;
     for (int seed = 0; seed < 200; ++seed) {
-        ReplySession t(2, "ASDF");
+        ReplySession t(Topic::RandomTyping, "ASDF");
         t.session.random.seed(seed);
         t.state().reply.clear();
         t.state().variantNumber = 0;

@@ -7,6 +7,7 @@ namespace dumo::responders {
 
 using dumo::testing::pick;
 using dumo::testing::ReplyCase;
+using engine::Topic;
 
 class TopicReplies : public ::testing::TestWithParam<ReplyCase> {};
 
@@ -21,7 +22,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The fragment keeps its leading blank: two blanks before GATT and MOTOR.
         ReplyCase{"animals 4",
                   replyAnimals,
-                  6,
+                  Topic::Animals,
                   "il gatto",
                   " GATT",
                   {pick(3, 10)},
@@ -29,14 +30,14 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         ReplyCase{"animals other",
                   replyAnimals,
-                  6,
+                  Topic::Animals,
                   "il gatto",
                   " GATT",
                   {pick(9, 10)},
                   "Questo  GATT@ Ha i cuccioli?"},
         ReplyCase{"machines 4",
                   replyMachines,
-                  15,
+                  Topic::Machines,
                   "il motore",
                   " MOTOR",
                   {pick(4, 11)},
@@ -44,14 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         ReplyCase{"machines 6",
                   replyMachines,
-                  15,
+                  Topic::Machines,
                   "il motore",
                   " MOTOR",
                   {pick(6, 11)},
                   std::string("Non so se mi piacciono più i computer o i MOTORi... "_cp)},
         ReplyCase{"relatives 6",
                   replyRelatives,
-                  5,
+                  Topic::Relatives,
                   "lo zio piero",
                   " ZIO ",
                   {pick(6, 11)},
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                   2},
         ReplyCase{"relatives 7",
                   replyRelatives,
-                  5,
+                  Topic::Relatives,
                   "i nonni",
                   " NONN",
                   {pick(7, 11)},
@@ -68,21 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "Luca"},
         ReplyCase{"relatives other",
                   replyRelatives,
-                  5,
+                  Topic::Relatives,
                   "mia cugina",
                   " CUGIN",
                   {pick(10, 11)},
                   "mia cugina............ Ah! Parenti?"},
         ReplyCase{"relatives 2",
                   replyRelatives,
-                  5,
+                  Topic::Relatives,
                   "vado dalla nonna",
                   " NONN",
                   {pick(2, 11)},
                   "NONNA... Parli di parenti?"},
         ReplyCase{"school 7",
                   replySchool,
-                  8,
+                  Topic::School,
                   "vado a scuola oggi",
                   " SCUOLA ",
                   {pick(7, 11)},
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         ReplyCase{"school 6",
                   replySchool,
-                  8,
+                  Topic::School,
                   "la maestra",
                   " MAESTR",
                   {pick(6, 11)},
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A tail of 14 characters or less is the whole message, still in lower case.
         ReplyCase{"friends other",
                   replyFriends,
-                  12,
+                  Topic::Friends,
                   "il mio amico",
                   " AMIC",
                   {pick(9, 10)},
@@ -106,21 +107,21 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         ReplyCase{"friends 2",
                   replyFriends,
-                  12,
+                  Topic::Friends,
                   "gli amici",
                   " AMIC",
                   {pick(1, 10)},
                   "AMICO, tu hai molti amici?"},
         ReplyCase{"friends 6",
                   replyFriends,
-                  12,
+                  Topic::Friends,
                   "un amico",
                   " AMIC",
                   {pick(5, 10)},
                   "un amico Eh! So cos'e' un amico vero... "},
         ReplyCase{"parents 9",
                   replyParents,
-                  3,
+                  Topic::Parents,
                   "la mamma",
                   " MAMM",
                   {pick(9, 11)},
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                   0},
         ReplyCase{"parents 7",
                   replyParents,
-                  3,
+                  Topic::Parents,
                   "ieri la mamma ha cucinato",
                   " MAMM",
                   {pick(7, 11)},
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Home draws its face after the anti-repeat rule: 4, 5 or 6.
         ReplyCase{"home 6, face 6",
                   replyHome,
-                  7,
+                  Topic::Home,
                   "la mia casa nuova",
                   " CASA ",
                   {pick(6, 11), pick(2, 3)},
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                   6},
         ReplyCase{"home 7, face 4",
                   replyHome,
-                  7,
+                  Topic::Home,
                   "la casa",
                   " CASA ",
                   {pick(7, 11), pick(0, 3)},
@@ -153,18 +154,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Draw A never gives 0: row 0 comes only from the fresh draw of the anti-repeat rule.
 TEST(TopicReplies, AnimalsReachRowZeroThroughTheAntiRepeatRule) {
-    dumo::testing::ReplySession t(6, "il gatto", " GATT");
+    dumo::testing::ReplySession t(Topic::Animals, "il gatto", " GATT");
     t.draws({pick(0, 10), pick(0, 3)});
-    t.state().lastVariant[6] = 1;
+    engine::lastVariantOf(t.state(), Topic::Animals) = 1;
     replyAnimals(t.session);
     EXPECT_EQ(t.state().reply, "Mi piacciono molto i  GATTi!");
-    EXPECT_EQ(t.state().lastVariant[6], 0);
+    EXPECT_EQ(engine::lastVariantOf(t.state(), Topic::Animals), 0);
 }
 
 TEST(TopicReplies, ARepeatedDrawTakesTheRowBefore) {
-    dumo::testing::ReplySession t(15, "il trapano", " TRAPAN");
+    dumo::testing::ReplySession t(Topic::Machines, "il trapano", " TRAPAN");
     t.draws({pick(2, 11)});
-    t.state().lastVariant[15] = 2;
+    engine::lastVariantOf(t.state(), Topic::Machines) = 2;
     replyMachines(t.session);
     EXPECT_EQ(t.state().reply, "I  TRAPANi sono macchine?");
 }

@@ -24,6 +24,7 @@ namespace {
 
 using namespace responders;
 using Table = std::span<const Row>;
+using engine::Topic;
 
 // A trace field back in the program's own bytes.
 std::string programText(const std::string& field) {
@@ -41,7 +42,7 @@ std::string programText(const std::string& field) {
 
 // What a responder saw: the trace row's message and fragment, and the reply before.
 struct Seen {
-    int topic;
+    Topic topic;
     std::string message;
     std::string fragment;
     std::string previousReply;
@@ -131,61 +132,61 @@ Candidates candidatesFor(const Seen& seen) {
     Candidates c{seen, {}, {}};
     const std::string upper = engine::toUpper(engine::Edition::B, seen.message);
     switch (seen.topic) {
-        case 0:
+        case Topic::Question:
             c.table(kFinalAnswers);
             c.handBack();
             for (const FamiliarQuestion& f : kFamiliarQuestions) c.add(std::string(f.answer));
             break;
-        case 1:
+        case Topic::Exclamation:
             c.table(kExclamationReplies);
             break;
-        case 2:
+        case Topic::RandomTyping:
             c.notUnderstood();
             break;
-        case 3:
+        case Topic::Parents:
             c.table(kParentsReplies);
             break;
-        case 4:
+        case Topic::Possessive:
             c.drawn(replyPossessive, 11);
             break;
-        case 5:
+        case Topic::Relatives:
             c.table(kRelativesReplies);
             break;
-        case 6:
+        case Topic::Animals:
             c.table(kAnimalsReplies);
             break;
-        case 7:
+        case Topic::Home:
             c.table(kHomeReplies);
             break;
-        case 8:
+        case Topic::School:
             c.table(kSchoolReplies);
             break;
-        case 9:
+        case Topic::SwearWord:
             c.table(kSwearWordReplies);
             break;
-        case 10: {
+        case Topic::Numbers: {
             const auto digit = seen.message.find_first_of("0123456789");
             const bool endMarker = seen.fragment == "0";
             c.table(kNumbersReplies, {endMarker ? seen.message.substr(digit, 1) : seen.fragment});
             break;
         }
-        case 11:
+        case Topic::Repetition:
             c.table(kRepetitionReplies);
             break;
-        case 12:
+        case Topic::Friends:
             c.table(kFriendsReplies);
             break;
-        case 13:
+        case Topic::AboutMe:
             c.table(kAboutMeReplies);
             c.general();
             break;
-        case 14:
+        case Topic::ArticleWord:
             c.drawn(replyArticleWord, 16);
             break;
-        case 15:
+        case Topic::Machines:
             c.table(kMachinesReplies);
             break;
-        case 16:
+        case Topic::YesNo:
             // "Si", "SI" and the accented "sì" in either case are yes; anything else no.
             if (upper == "SI" || upper == engine::toUpper(engine::Edition::B, "sì"_cp)) {
                 c.table(kYesReplies);
@@ -193,10 +194,10 @@ Candidates candidatesFor(const Seen& seen) {
                 c.table(kNoReplies);
             }
             break;
-        case 17:
+        case Topic::Violence:
             c.table(kViolenceReplies);
             break;
-        case 18: {
+        case Topic::Verb: {
             const std::string verb = engine::toUpper(engine::Edition::B, seen.fragment) + "ARE ";
             c.table(kVerbReplies, {verb});
             break;
@@ -210,35 +211,35 @@ Candidates candidatesFor(const Seen& seen) {
 TEST(RepliesScenario, EveryReplyComesFromTheResponderOfItsTopic) {
     struct Line {
         std::string keys;
-        int topic;
+        Topic topic;
     };
     const std::vector<Line> lines = {
-        {"line il mio gatto dorme sul letto", 6},
-        {"line la mamma cucina bene", 3},
-        {"line qwerty", 2},
-        {"line mio cugino Piero abita a Roma", 5},
-        {"line vado a scuola domani mattina", 8},
-        {"line sì", 16},
-        {"line Ho 4 anni", 10},
-        {"line Hai fame?", 0},
-        {"line basta!", 1},
-        {"line sei uno stupido", 9},
-        {"line ti odio tanto", 17},
-        {"line il motorino e' rotto", 15},
-        {"line gioco con la palla", 18},
-        {"line il mio amico Marco", 12},
-        {"line la mia bici e' rossa", 4},
-        {"line un gelato buono", 14},
-        {"line tu sei bravo", 13},
-        {"line la mia casa e' grande", 7},
-        {"line niente di speciale oggi", 30},
-        {"line Niente di speciale oggi", 11},
-        {"line ok", 30},
+        {"line il mio gatto dorme sul letto", Topic::Animals},
+        {"line la mamma cucina bene", Topic::Parents},
+        {"line qwerty", Topic::RandomTyping},
+        {"line mio cugino Piero abita a Roma", Topic::Relatives},
+        {"line vado a scuola domani mattina", Topic::School},
+        {"line sì", Topic::YesNo},
+        {"line Ho 4 anni", Topic::Numbers},
+        {"line Hai fame?", Topic::Question},
+        {"line basta!", Topic::Exclamation},
+        {"line sei uno stupido", Topic::SwearWord},
+        {"line ti odio tanto", Topic::Violence},
+        {"line il motorino e' rotto", Topic::Machines},
+        {"line gioco con la palla", Topic::Verb},
+        {"line il mio amico Marco", Topic::Friends},
+        {"line la mia bici e' rossa", Topic::Possessive},
+        {"line un gelato buono", Topic::ArticleWord},
+        {"line tu sei bravo", Topic::AboutMe},
+        {"line la mia casa e' grande", Topic::Home},
+        {"line niente di speciale oggi", Topic::None},
+        {"line Niente di speciale oggi", Topic::Repetition},
+        {"line ok", Topic::None},
         {"line stamattina sono andato ai giardini pubblici vicino alla fontana grande e poi "
          "sono tornato",
-         30},
-        {"line Dove vai?\nkey n", 0},
-        {"line ho 12 anni", 10},
+         Topic::None},
+        {"line Dove vai?\nkey n", Topic::Question},
+        {"line ho 12 anni", Topic::Numbers},
     };
     std::string keys = kThroughOpening;
     for (const Line& l : lines) keys += l.keys + "\n";
@@ -251,9 +252,10 @@ TEST(RepliesScenario, EveryReplyComesFromTheResponderOfItsTopic) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
         ASSERT_EQ(row.size(), 7u);
-        EXPECT_EQ(std::stoi(row[1]), lines[i].topic) << lines[i].keys;
+        EXPECT_EQ(std::stoi(row[1]), engine::topicNumber(lines[i].topic)) << lines[i].keys;
         EXPECT_EQ(row[1], row[2]) << "no streak in this dialogue";
-        const Seen seen{std::stoi(row[2]), programText(row[5]), programText(row[3]), previousReply};
+        const Seen seen{Topic{std::stoi(row[2])}, programText(row[5]), programText(row[3]),
+                        previousReply};
         const std::string reply = programText(row[6]);
         EXPECT_TRUE(candidatesFor(seen).holds(reply))
             << lines[i].keys << " -> " << row[6] << " (topic " << row[2] << ")";

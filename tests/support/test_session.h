@@ -6,6 +6,7 @@
 
 #include "engine/session.h"
 #include "platform/script_host.h"
+#include "support/named_codes.h"
 
 namespace dumo::testing {
 
