@@ -41,7 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
         AnalysisCase{"Mmmm, va bene", Topic::RandomTyping, "MMMM, VA BENE"},
         AnalysisCase{"Ciao...", Topic::RandomTyping, "CIAO..."},
         AnalysisCase{"Brrr", Topic::RandomTyping, "BRRR"},
-        AnalysisCase{"Aiuto", Topic::None, "aiuto"}, AnalysisCase{"Strano", Topic::None, "strano"},
+        AnalysisCase{"Strano", Topic::None, "strano"},
+        // Letters other than vowels, per vowel: from 0.25 to 3 the message makes sense.
+        AnalysisCase{"Aiuoto", Topic::RandomTyping, "AIUOTO"},        // 1 to 5
+        AnalysisCase{"Aiuto", Topic::None, "aiuto"},                  // 1 to 4
+        AnalysisCase{"Strattsi", Topic::None, "strattsi"},            // 6 to 2
+        AnalysisCase{"Stratschi", Topic::RandomTyping, "STRATSCHI"},  // 7 to 2
         AnalysisCase{"Basta!", Topic::Exclamation, "basta!"},
         AnalysisCase{"Il mio cane", Topic::Possessive, "il mio cane"},
         AnalysisCase{std::string("La mia casa è grande"_cp), Topic::Home,
