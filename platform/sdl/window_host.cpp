@@ -34,6 +34,7 @@ struct SdlDelete {
     void operator()(SDL_Window* p) const { SDL_DestroyWindow(p); }
     void operator()(SDL_Renderer* p) const { SDL_DestroyRenderer(p); }
     void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
+    void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
 };
 template <class T>
 using SdlPtr = std::unique_ptr<T, SdlDelete>;
@@ -76,6 +77,7 @@ class WindowHost final : public Host {
     void upload();
     void createTexture();
     void toggleFullscreen();
+    void setIcon();
 
     WindowOptions options_;
     SdlVideo video_;
@@ -108,6 +110,7 @@ bool WindowHost::create(std::string& error) {
                                    size.width, size.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_) {
+        setIcon();
         SDL_SetWindowMinimumSize(window_.get(), fourThirdsWidth(kScreenHeight / 2),
                                  kScreenHeight / 2);
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
@@ -124,6 +127,15 @@ bool WindowHost::create(std::string& error) {
     }
     SDL_StartTextInput();
     return true;
+}
+
+// The window manager copies the picture: the surface only lends it the icon's pixels.
+void WindowHost::setIcon() {
+    RgbaImage& icon = options_.icon;
+    if (icon.pixels.empty()) return;
+    const SdlPtr<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.pixels.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA8888));
+    if (surface) SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
 void WindowHost::present(const FrameView& frame) {

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/rgba_image.h"
 
 namespace dumo::platform {
 
 struct WindowOptions {
     double speed = 1.0;  // pace of the drawing: 1 as designed, 0 at once
     std::optional<std::string> printTo;
+    RgbaImage icon;  // the window's icon; none when empty
 };
 
 // Opens the window; none, with `error` set to one clear line, when no display can be opened.
