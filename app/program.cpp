@@ -34,7 +34,8 @@ int runOnHost(platform::Host& host, engine::Edition edition, const Options& opti
     }
     for (;;) {
         engine::Session session(host, edition);
-        if (trace) session.onReply = [&](const engine::ReplyRecord& r) { trace->write(r); };
+        if (trace)
+            session.onReply = [&](const engine::ReplyRecord& r) { trace->write(r, host.beeps()); };
         int status = 0;
         try {
             runDialogue(session);

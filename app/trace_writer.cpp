@@ -29,15 +29,17 @@ std::string traceField(std::string_view cp437) {
 
 TraceWriter::TraceWriter(const std::string& path) : out_(path, std::ios::binary) {
     out_ << "turn\tanalysedTopic\tdispatchedTopic\tmatchedFragment\tfaceExpression\tmessage\treply"
-            "\n";
+            "\tbeeps\n";
     out_.flush();
 }
 
-void TraceWriter::write(const engine::ReplyRecord& r) {
-    out_ << r.turn << '\t' << engine::topicNumber(r.analysedTopic) << '\t'
-         << engine::topicNumber(r.dispatchedTopic) << '\t' << traceField(r.matchedFragment) << '\t'
-         << r.faceExpression << '\t' << traceField(r.message) << '\t' << traceField(r.reply)
-         << '\n';
+void TraceWriter::write(const engine::ReplyRecord& r, int beeps) {
+    out_ << r.turn << '	' << engine::topicNumber(r.analysedTopic) << '	'
+         << engine::topicNumber(r.dispatchedTopic) << '	' << traceField(r.matchedFragment) << '	'
+         << r.faceExpression << '	' << traceField(r.message) << '	' << traceField(r.reply)
+         << '	' << beeps - beepsWritten_ << '
+';
+    beepsWritten_ = beeps;
     out_.flush();
 }
 

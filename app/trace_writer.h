@@ -15,10 +15,12 @@ class TraceWriter {
   public:
     explicit TraceWriter(const std::string& path);
     bool ok() const { return static_cast<bool>(out_); }
-    void write(const engine::ReplyRecord& record);
+    // `beeps`: how many the host has given so far; the row counts those since the row before.
+    void write(const engine::ReplyRecord& record, int beeps);
 
   private:
     std::ofstream out_;
+    int beepsWritten_ = 0;
 };
 
 }  // namespace dumo::app

@@ -16,6 +16,7 @@ class NullHost : public platform::Host {
     platform::DateTime now() override { return {2026, 3, 2, 10, 15, seconds_++ % 60}; }
     void pace(double) override {}
     void beep() override {}
+    int beeps() const override { return 0; }
     platform::PrintResult print(const std::string&) override { return {}; }
     std::optional<platform::TextFile> openTextFile(const std::string&) override { return {}; }
 

@@ -88,6 +88,8 @@ class Host {
     virtual void pace(double cost) = 0;
     // A short tone (silent when there is no sound device).
     virtual void beep() = 0;
+    // How many beeps were asked for so far, refused characters included (for the trace).
+    virtual int beeps() const = 0;
     // Prints a UTF-8 text, lines ending in CR LF.
     virtual PrintResult print(const std::string& utf8Text) = 0;
     // Opens a help text by its name; none when it cannot be read.

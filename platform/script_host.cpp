@@ -1,9 +1,11 @@
 #include "platform/script_host.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <sstream>
 
 #include "platform/cp437.h"
@@ -19,6 +21,9 @@ namespace {
 // The longest wait of one line: a day, far beyond any wait of the program, well inside
 // the dates the clock can show.
 constexpr double kLongestWait = 86400;
+// The latest time of a timed key: some four months of virtual time, beyond the longest run.
+constexpr double kLatestTimedKey = 1e7;
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 std::optional<Key> namedKey(const std::string& name) {
     static const std::pair<const char*, KeyKind> kNames[] = {
@@ -39,10 +44,6 @@ std::optional<Key> namedKey(const std::string& name) {
     return std::nullopt;
 }
 
-void appendTyped(std::vector<ScriptCommand>& out, std::string_view utf8) {
-    for (const auto& key : keysOfText(utf8)) out.push_back(ScriptKey{key});
-}
-
 // Whether `utf8` is one character: a key named by the character it types.
 bool isOneCharacter(std::string_view utf8) {
     if (utf8.empty()) return false;
@@ -60,6 +61,29 @@ std::optional<double> secondsIn(std::string_view text, double most) {
     return seconds;
 }
 
+// The keys of a `line`, `type` or `key` command; none when it is not one of them, or
+// `error` set when its key has no name.
+std::optional<std::vector<std::optional<Key>>> keysOfCommand(const std::string& command,
+                                                             const std::string& argument,
+                                                             std::string& error) {
+    if (command == "line" || command == "type") {
+        auto keys = keysOfText(argument);
+        if (command == "line") keys.push_back(Key::of(KeyKind::Enter));
+        return keys;
+    }
+    if (command != "key") return std::nullopt;
+    if (isOneCharacter(argument)) return keysOfText(argument);
+    if (const auto key = namedKey(argument)) return std::vector<std::optional<Key>>{*key};
+    error = "unknown key \"" + argument + "\"";
+    return std::vector<std::optional<Key>>{};
+}
+
+std::pair<std::string, std::string> splitAtBlank(const std::string& text) {
+    const auto blank = text.find(' ');
+    if (blank == std::string::npos) return {text, ""};
+    return {text.substr(0, blank), text.substr(blank + 1)};
+}
+
 }  // namespace
 
 ScriptParseResult parseKeyScript(const std::string& utf8) {
@@ -71,24 +95,24 @@ ScriptParseResult parseKeyScript(const std::string& utf8) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') continue;
-        const auto blank = line.find(' ');
-        const std::string command = line.substr(0, blank);
-        const std::string argument = blank == std::string::npos ? "" : line.substr(blank + 1);
+        const auto [command, argument] = splitAtBlank(line);
         auto fail = [&](const std::string& why) {
             result.error = "line " + std::to_string(number) + ": " + why;
             return result;
         };
-        if (command == "line" || command == "type") {
-            appendTyped(result.commands, argument);
-            if (command == "line") result.commands.push_back(ScriptKey{Key::of(KeyKind::Enter)});
-        } else if (command == "key") {
-            if (isOneCharacter(argument)) {
-                appendTyped(result.commands, argument);
-            } else if (const auto key = namedKey(argument)) {
-                result.commands.push_back(ScriptKey{*key});
-            } else {
-                return fail("unknown key \"" + argument + "\"");
-            }
+        std::string error;
+        if (const auto keys = keysOfCommand(command, argument, error)) {
+            if (!error.empty()) return fail(error);
+            for (const auto& key : *keys) result.commands.push_back(ScriptKey{key});
+        } else if (command == "at") {
+            const auto [time, rest] = splitAtBlank(argument);
+            const auto [what, text] = splitAtBlank(rest);
+            const auto seconds = secondsIn(time, kLatestTimedKey);
+            if (!seconds) return fail("at needs a number of seconds from 0 to 10000000");
+            const auto keys = keysOfCommand(what, text, error);
+            if (!error.empty()) return fail(error);
+            if (!keys) return fail("at needs a key, type or line command after its time");
+            result.commands.push_back(ScriptTimedKeys{*seconds, *keys});
         } else if (command == "wait") {
             const auto seconds = secondsIn(argument, kLongestWait);
             if (!seconds) return fail("wait needs a number of seconds from 0 to 86400");
@@ -120,7 +144,16 @@ std::optional<DateTime> parseClock(const std::string& text) {
 }
 
 ScriptHost::ScriptHost(std::vector<ScriptCommand> commands, ScriptHostOptions options)
-    : commands_(std::move(commands)), options_(std::move(options)) {}
+    : options_(std::move(options)) {
+    for (auto& command : commands) {
+        if (auto* timed = std::get_if<ScriptTimedKeys>(&command)) {
+            timed_.push_back(std::move(*timed));
+        } else {
+            commands_.push_back(std::move(command));
+        }
+    }
+    std::ranges::stable_sort(timed_, {}, &ScriptTimedKeys::seconds);
+}
 
 void ScriptHost::present(const FrameView& frame) {
     pixels_.assign(frame.pixels.begin(), frame.pixels.end());
@@ -128,43 +161,69 @@ void ScriptHost::present(const FrameView& frame) {
     frame_->pixels = pixels_;
 }
 
-// The program waits for the keyboard: shots and waits run, then one key is typed.
-std::optional<Key> ScriptHost::typeNext(std::optional<double> timeoutSeconds) {
-    for (;;) {
-        if (next_ >= commands_.size()) {
-            if (timeoutSeconds) {
-                elapsed_ += *timeoutSeconds;
-                return std::nullopt;
+double ScriptHost::nextTimedKey() const {
+    return nextTimed_ < timed_.size() ? timed_[nextTimed_].seconds : kNever;
+}
+
+// The timed keys whose time has come are typed, whatever the program is doing.
+void ScriptHost::typeTimedKeys() {
+    for (; nextTimed_ < timed_.size() && timed_[nextTimed_].seconds <= elapsed_; ++nextTimed_) {
+        for (const auto& key : timed_[nextTimed_].keys) {
+            if (key) {
+                typed_.push(*key);
+            } else {
+                beep();  // a character without a code page 437 form is refused
             }
-            throw InputExhausted{};
-        }
-        const ScriptCommand& command = commands_[next_++];
-        if (const auto* wait = std::get_if<ScriptWait>(&command)) {
-            elapsed_ += wait->seconds;
-            if (timeoutSeconds) return std::nullopt;
-        } else if (const auto* shot = std::get_if<ScriptShot>(&command)) {
-            const std::string path = options_.shotsFolder + "/" + shot->name + ".png";
-            if (!frame_ || !writePng(path, *frame_)) failedShots_.push_back(path);
-        } else {
-            const auto& key = std::get<ScriptKey>(command).key;
-            if (key) return key;
-            beep();  // a character without a code page 437 form is refused
         }
     }
 }
 
+// The program waits for the keyboard, at most `timeoutSeconds`: the commands run in
+// their order (shots, waits, keys) and the timed keys come when their time does, until
+// a key is queued (true) or the time is up (false).
+bool ScriptHost::awaitTyping(std::optional<double> timeoutSeconds) {
+    const double deadline = timeoutSeconds ? elapsed_ + *timeoutSeconds : kNever;
+    typeTimedKeys();
+    while (typed_.empty()) {
+        double until = 0;
+        if (waitLeft_ > 0) {
+            const double end = elapsed_ + waitLeft_;
+            until = std::min({end, deadline, nextTimedKey()});
+            waitLeft_ = until >= end ? 0 : end - until;
+        } else if (next_ < commands_.size()) {
+            const ScriptCommand& command = commands_[next_++];
+            if (const auto* wait = std::get_if<ScriptWait>(&command)) {
+                waitLeft_ = wait->seconds;
+            } else if (const auto* shot = std::get_if<ScriptShot>(&command)) {
+                const std::string path = options_.shotsFolder + "/" + shot->name + ".png";
+                if (!frame_ || !writePng(path, *frame_)) failedShots_.push_back(path);
+            } else if (const auto& key = std::get<ScriptKey>(command).key) {
+                typed_.push(*key);
+            } else {
+                beep();  // a character without a code page 437 form is refused
+            }
+            continue;
+        } else {
+            until = std::min(deadline, nextTimedKey());
+            if (until == kNever) throw InputExhausted{};
+        }
+        elapsed_ = std::max(elapsed_, until);
+        typeTimedKeys();
+        if (typed_.empty() && elapsed_ >= deadline) return false;
+    }
+    return true;
+}
+
 std::optional<Key> ScriptHost::nextKey(std::optional<double> timeoutSeconds) {
-    if (const auto key = typed_.take()) return key;
-    if (timeoutSeconds && *timeoutSeconds <= 0) return std::nullopt;
-    return typeNext(timeoutSeconds);
+    if (typed_.empty() && (timeoutSeconds && *timeoutSeconds <= 0)) return std::nullopt;
+    if (typed_.empty() && !awaitTyping(timeoutSeconds)) return std::nullopt;
+    return typed_.take();
 }
 
 std::optional<Key> ScriptHost::peekKey(std::optional<double> timeoutSeconds) {
-    if (const auto key = typed_.peek()) return key;
-    if (timeoutSeconds && *timeoutSeconds <= 0) return std::nullopt;
-    const auto key = typeNext(timeoutSeconds);
-    if (key) typed_.push(*key);
-    return key;
+    if (typed_.empty() && (timeoutSeconds && *timeoutSeconds <= 0)) return std::nullopt;
+    if (typed_.empty() && !awaitTyping(timeoutSeconds)) return std::nullopt;
+    return typed_.peek();
 }
 
 void ScriptHost::discardKeys() {
@@ -191,6 +250,7 @@ DateTime ScriptHost::now() {
 
 void ScriptHost::pace(double cost) {
     elapsed_ += cost;
+    typeTimedKeys();
 }
 
 void ScriptHost::beep() {

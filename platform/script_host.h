@@ -25,7 +25,13 @@ struct ScriptWait {
 struct ScriptShot {
     std::string name;
 };
-using ScriptCommand = std::variant<ScriptKey, ScriptWait, ScriptShot>;
+// Keys typed when the virtual clock reaches `seconds` from the start, even while the
+// program draws: all at once, as a paste.
+struct ScriptTimedKeys {
+    double seconds = 0;
+    std::vector<std::optional<Key>> keys;
+};
+using ScriptCommand = std::variant<ScriptKey, ScriptWait, ScriptShot, ScriptTimedKeys>;
 
 struct ScriptParseResult {
     std::vector<ScriptCommand> commands;
@@ -59,16 +65,21 @@ class ScriptHost : public Host {
     PrintResult print(const std::string& utf8Text) override;
     std::optional<TextFile> openTextFile(const std::string& name) override;
 
-    int beeps() const { return beeps_; }
+    int beeps() const override { return beeps_; }
     double elapsedSeconds() const { return elapsed_; }
     // Screenshots that could not be written, for the entry point to report.
     const std::vector<std::string>& failedShots() const { return failedShots_; }
 
   private:
-    std::optional<Key> typeNext(std::optional<double> timeoutSeconds);
+    bool awaitTyping(std::optional<double> timeoutSeconds);
+    void typeTimedKeys();
+    double nextTimedKey() const;
 
-    std::vector<ScriptCommand> commands_;
+    std::vector<ScriptCommand> commands_;  // in their order, typed when the program waits
     std::size_t next_ = 0;
+    double waitLeft_ = 0;                 // of the wait command under way
+    std::vector<ScriptTimedKeys> timed_;  // by their time
+    std::size_t nextTimed_ = 0;
     ScriptHostOptions options_;
     KeyQueue typed_;
     // A copy of the screen last presented: it outlives the session that drew it.

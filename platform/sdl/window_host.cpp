@@ -66,6 +66,7 @@ class WindowHost final : public Host {
     DateTime now() override;
     void pace(double cost) override;
     void beep() override;
+    int beeps() const override { return beeps_; }
     PrintResult print(const std::string& utf8Text) override;
     std::optional<TextFile> openTextFile(const std::string& name) override;
 
@@ -94,6 +95,7 @@ class WindowHost final : public Host {
     Clock::time_point paceUntil_{};
     bool shown_ = false;        // a frame has been put in the window
     bool beepWaiting_ = false;  // asked for before the first frame
+    int beeps_ = 0;
     bool reportFirstFrame_ = false;
 };
 
@@ -195,6 +197,7 @@ void WindowHost::pace(double cost) {
 // there is none; a beep asked for before anything is shown sounds right after the first
 // frame, so the window never waits for the sound.
 void WindowHost::beep() {
+    ++beeps_;
     if (shown_) {
         beeper_.beep();
     } else {

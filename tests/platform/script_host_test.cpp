@@ -29,6 +29,16 @@ TEST(KeyScript, ErrorsNameTheLine) {
     EXPECT_EQ(parseKeyScript("wait soon\n").error,
               "line 1: wait needs a number of seconds from 0 to 86400");
     EXPECT_EQ(parseKeyScript("shot ../x\n").error, "line 1: shot needs a plain file name");
+    for (const char* time : {"soon", "nan", "-1", "1e8", ""}) {
+        EXPECT_EQ(parseKeyScript(std::string("at ") + time + " key F2\n").error,
+                  "line 1: at needs a number of seconds from 0 to 10000000")
+            << time;
+    }
+    EXPECT_EQ(parseKeyScript("at 1 wait 2\n").error,
+              "line 1: at needs a key, type or line command after its time");
+    EXPECT_EQ(parseKeyScript("at 1\n").error,
+              "line 1: at needs a key, type or line command after its time");
+    EXPECT_EQ(parseKeyScript("at 1 key F11\n").error, "line 1: unknown key \"F11\"");
 }
 
 // A wait is a finite number of seconds from 0 to a day: anything else would become a
@@ -58,15 +68,55 @@ TEST(ScriptHost, KeysAreTypedOnlyWhenTheProgramWaits) {
     EXPECT_THROW(host.nextKey(std::nullopt), InputExhausted);
 }
 
-TEST(ScriptHost, WaitEndsATimedWaitAndAdvancesTheVirtualClock) {
-    ScriptHost host(parseKeyScript("wait 5\nkey a\n").commands, {});
+TEST(ScriptHost, AWaitPassesExactlyItsTimeAcrossTimedWaits) {
+    ScriptHost host(parseKeyScript("wait 5\nkey a\nwait 1\nkey b\nwait 3\nkey c\n").commands, {});
+    EXPECT_EQ(host.nextKey(2.0), std::nullopt);  // two of the five seconds
+    EXPECT_EQ(host.elapsedSeconds(), 2.0);
     EXPECT_EQ(host.nextKey(2.0), std::nullopt);
+    EXPECT_EQ(host.nextKey(2.0), Key::ofCharacter('a'));  // one second into the third wait
     EXPECT_EQ(host.elapsedSeconds(), 5.0);
-    EXPECT_EQ(host.nextKey(2.0), Key::ofCharacter('a'));
+    EXPECT_EQ(host.nextKey(2.0), Key::ofCharacter('b'));  // a shorter wait ends before it
+    EXPECT_EQ(host.elapsedSeconds(), 6.0);
+    EXPECT_EQ(host.nextKey(std::nullopt), Key::ofCharacter('c'));
+    EXPECT_EQ(host.elapsedSeconds(), 9.0);
     EXPECT_EQ(host.nextKey(2.0), std::nullopt);  // the file is used up: the wait times out
-    EXPECT_EQ(host.elapsedSeconds(), 7.0);
+    EXPECT_EQ(host.elapsedSeconds(), 11.0);
     const DateTime t = host.now();
-    EXPECT_EQ(t.secondsSinceMidnight(), 9 * 3600 + 30 * 60 + 7);
+    EXPECT_EQ(t.secondsSinceMidnight(), 9 * 3600 + 30 * 60 + 11);
+}
+
+TEST(ScriptHost, TimedKeysComeWhenTheClockReachesThemEvenWhileDrawing) {
+    ScriptHost host(
+        parseKeyScript("at 1.5 key F2\nat 0.5 type a€b\nkey x\nwait 9\nkey z\nat 12 key y\n"
+                       "at 30 line q\n")
+            .commands,
+        {});
+    host.pace(1.0);  // the paste of 0.5 s lands at once; its refused character beeps
+    EXPECT_EQ(host.beeps(), 1);
+    EXPECT_EQ(host.takeFunctionKey(), std::nullopt);
+    host.pace(1.0);
+    EXPECT_EQ(host.takeFunctionKey(), 2);
+    EXPECT_EQ(host.nextKey(0.0), Key::ofCharacter('a'));
+    EXPECT_EQ(host.nextKey(0.0), Key::ofCharacter('b'));
+    EXPECT_EQ(host.nextKey(0.0), std::nullopt);
+    EXPECT_EQ(host.nextKey(std::nullopt), Key::ofCharacter('x'));
+    EXPECT_EQ(host.nextKey(std::nullopt), Key::ofCharacter('z'));  // the wait ends at 11 s
+    EXPECT_EQ(host.elapsedSeconds(), 11.0);
+    EXPECT_EQ(host.nextKey(0.5), std::nullopt);
+    EXPECT_EQ(host.nextKey(std::nullopt), Key::ofCharacter('y'));  // at 12 s
+    EXPECT_EQ(host.elapsedSeconds(), 12.0);
+    EXPECT_EQ(host.nextKey(std::nullopt), Key::ofCharacter('q'));  // the file used up, at 30 s
+    EXPECT_EQ(host.nextKey(std::nullopt), Key::of(KeyKind::Enter));
+    EXPECT_EQ(host.elapsedSeconds(), 30.0);
+    EXPECT_THROW(host.nextKey(std::nullopt), InputExhausted);
+}
+
+TEST(ScriptHost, ATimedKeyCutsAWaitShortAndTheWaitGoesOnAfterIt) {
+    ScriptHost host(parseKeyScript("wait 5\nkey z\nat 2 key y\n").commands, {});
+    EXPECT_EQ(host.nextKey(std::nullopt), Key::ofCharacter('y'));
+    EXPECT_EQ(host.elapsedSeconds(), 2.0);
+    EXPECT_EQ(host.nextKey(std::nullopt), Key::ofCharacter('z'));
+    EXPECT_EQ(host.elapsedSeconds(), 5.0);
 }
 
 TEST(ScriptHost, RefusedCharactersBeep) {
