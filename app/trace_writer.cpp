@@ -34,11 +34,10 @@ TraceWriter::TraceWriter(const std::string& path) : out_(path, std::ios::binary)
 }
 
 void TraceWriter::write(const engine::ReplyRecord& r, int beeps) {
-    out_ << r.turn << '	' << engine::topicNumber(r.analysedTopic) << '	'
-         << engine::topicNumber(r.dispatchedTopic) << '	' << traceField(r.matchedFragment) << '	'
-         << r.faceExpression << '	' << traceField(r.message) << '	' << traceField(r.reply)
-         << '	' << beeps - beepsWritten_ << '
-';
+    out_ << r.turn << '\t' << engine::topicNumber(r.analysedTopic) << '\t'
+         << engine::topicNumber(r.dispatchedTopic) << '\t' << traceField(r.matchedFragment) << '\t'
+         << r.faceExpression << '\t' << traceField(r.message) << '\t' << traceField(r.reply) << '\t'
+         << beeps - beepsWritten_ << '\n';
     beepsWritten_ = beeps;
     out_.flush();
 }

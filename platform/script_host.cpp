@@ -103,7 +103,9 @@ ScriptParseResult parseKeyScript(const std::string& utf8) {
         std::string error;
         if (const auto keys = keysOfCommand(command, argument, error)) {
             if (!error.empty()) return fail(error);
-            for (const auto& key : *keys) result.commands.push_back(ScriptKey{key});
+            for (const auto& key : *keys) {
+                result.commands.emplace_back(std::in_place_type<ScriptKey>, key);
+            }
         } else if (command == "at") {
             const auto [time, rest] = splitAtBlank(argument);
             const auto [what, text] = splitAtBlank(rest);
