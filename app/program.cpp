@@ -23,36 +23,36 @@ bool writeTranscriptFile(const std::string& path, const engine::DialogueState& s
 
 }  // namespace
 
-int runOnHost(platform::Host& host, engine::Edition edition, const Options& options) {
+RunResult runOnHost(platform::Host& host, engine::Edition edition, const Options& options) {
     std::unique_ptr<TraceWriter> trace;
     if (options.trace) {
         trace = std::make_unique<TraceWriter>(*options.trace);
         if (!trace->ok()) {
             std::cerr << "dumopd: cannot write the trace file " << *options.trace << "\n";
-            return 1;
+            return {1, RunEnding::NotStarted};
         }
     }
     for (;;) {
         engine::Session session(host, edition);
         if (trace)
             session.onReply = [&](const engine::ReplyRecord& r) { trace->write(r, host.beeps()); };
-        int status = 0;
+        RunResult result;
         try {
             runDialogue(session);
         } catch (const control::RestartRequested&) {
             continue;
         } catch (const control::EndRequested&) {
-            status = 0;
+            result.ending = RunEnding::ProgramEnded;
         } catch (const platform::InputExhausted&) {
-            status = 0;
+            result.ending = RunEnding::KeysUsedUp;
         } catch (const platform::WindowClosed&) {
-            status = 0;
+            result.ending = RunEnding::WindowClosed;
         }
         if (options.transcript && !writeTranscriptFile(*options.transcript, session.state)) {
             std::cerr << "dumopd: cannot write the transcript file " << *options.transcript << "\n";
-            status = 1;
+            result.status = 1;
         }
-        return status;
+        return result;
     }
 }
 
@@ -76,7 +76,7 @@ int runProgram(int argc, const char* const* argv, engine::Edition edition,
             std::cerr << program << ": " << error << "\n";
             return 1;
         }
-        return runOnHost(*window, edition, options);
+        return runOnHost(*window, edition, options).status;
     }
 
     std::ifstream in(*options.keys, std::ios::binary);
@@ -96,7 +96,7 @@ int runProgram(int argc, const char* const* argv, engine::Edition edition,
     hostOptions.printTo = options.printTo;
     hostOptions.helpFolders = platform::helpTextFolders();
     platform::ScriptHost host(std::move(script.commands), hostOptions);
-    const int status = runOnHost(host, edition, options);
+    const int status = runOnHost(host, edition, options).status;
     for (const auto& path : host.failedShots()) {
         std::cerr << program << ": cannot write the screenshot " << path << "\n";
     }

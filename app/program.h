@@ -18,9 +18,21 @@ using WindowHostFactory =
 int runProgram(int argc, const char* const* argv, engine::Edition edition,
                const WindowHostFactory& openWindow);
 
-// Runs the dialogue on `host` until it ends (quit, or a used-up key file), restarting it
-// when asked. Writes the trace and the transcript file of the options. Returns the exit
-// status.
-int runOnHost(platform::Host& host, engine::Edition edition, const Options& options);
+// How a run on a host came to its end.
+enum class RunEnding {
+    NotStarted,    // an output file could not be opened
+    ProgramEnded,  // the user left: a farewell, F9 or F10
+    KeysUsedUp,    // the key file ran out while the program waited for a key
+    WindowClosed,
+};
+
+struct RunResult {
+    int status = 0;  // the exit status: 0 for every ending but a failed output
+    RunEnding ending = RunEnding::NotStarted;
+};
+
+// Runs the dialogue on `host` until it ends, restarting it when asked. Writes the trace
+// and the transcript file of the options.
+RunResult runOnHost(platform::Host& host, engine::Edition edition, const Options& options);
 
 }  // namespace dumo::app

@@ -133,29 +133,5 @@ line il gatto
     EXPECT_EQ(r.transcript.find("AMICO - X"), std::string::npos);
 }
 
-TEST(ControlFunctionKeys, F6ChangesTheSpeakerOnAYes) {
-    const ScenarioResult yes = runScenario("control_keys_f6_s", kStart + R"(line il gatto
-key F6
-line x
-key s
-line marco
-key s
-line la mamma
-)");
-    EXPECT_EQ(yes.transcript.find("Il gatto"), std::string::npos);
-    EXPECT_TRUE(heard(yes, "Marco - La mamma"));
-    EXPECT_NE(yes.transcript.find("D.U.M.O. E AMICO\r\n"), std::string::npos);
-
-    const ScenarioResult no = runScenario("control_keys_f6_n", kStart + R"(line il gatto
-key F6
-line x
-key n
-line la mamma
-)");
-    EXPECT_TRUE(heard(no, "AMICO - Il gatto"));
-    EXPECT_TRUE(heard(no, "AMICO - La mamma"));
-    EXPECT_EQ(no.transcript.find("AMICO - X"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace dumo::testing

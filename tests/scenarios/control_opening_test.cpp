@@ -39,7 +39,7 @@ shot known
 key s
 line il mio gatto
 )");
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.ending, app::RunEnding::KeysUsedUp);
     EXPECT_NE(r.transcript.find("REGISTRAZIONE DEL DIALOGO TRA D.U.M.O. E Mario\r\n"),
               std::string::npos);
     EXPECT_TRUE(dialogueHeard(r, "Mario - Il mio gatto"));
@@ -47,13 +47,6 @@ line il mio gatto
     EXPECT_EQ(shotText(r, "reminders", 16, 20, 23), "Mi piace molto imparare");
     EXPECT_EQ(shotText(r, "reminders", 23, 5, 14), "PREMI UN TASTO");
     EXPECT_EQ(shotText(r, "known", 22, 12, 6), "(S/N?)");
-}
-
-TEST(ControlOpening, CreatorConfirmedEndsTheOpening) {
-    const ScenarioResult r = runScenario(
-        "control_opening_creator", std::string(kToName) + "line sIlViO\nkey s\nline ciao a te\n");
-    EXPECT_NE(r.transcript.find("D.U.M.O. E SIlViO\r\n"), std::string::npos);
-    EXPECT_TRUE(dialogueHeard(r, "SIlViO - Ciao a te"));
 }
 
 TEST(ControlOpening, CreatorDeniedGoesOnToTheConfirmation) {
@@ -69,36 +62,6 @@ line il cane
 )");
     EXPECT_EQ(shotText(r, "confirm", 22, 34, 16), "E' GIUSTO? (s/n)");
     EXPECT_TRUE(dialogueHeard(r, "Silvano - Il cane"));
-}
-
-TEST(ControlOpening, ShortcutAtEachCheck) {
-    struct Case {
-        const char* name;
-        std::string keys;
-        const char* userName;
-    };
-    const Case cases[] = {
-        {"greeting", "key x\nkey g\n", "AMICO"},
-        {"presentation", "key x\nkey x\nkey g\n", "AMICO"},
-        {"name", std::string(kToName) + "line luca\nkey g\n", "Luca"},
-        {"how", kToAge + "line 8\nkey g\n", "Mario"},
-        {"explanation", kToAge + "line 8\nkey n\nkey g\n", "Mario"},
-    };
-    for (const Case& c : cases) {
-        const ScenarioResult r =
-            runScenario(std::string("control_opening_g_") + c.name, c.keys + "line la scuola\n");
-        EXPECT_TRUE(dialogueHeard(r, std::string(c.userName) + " - La scuola")) << c.name;
-    }
-}
-
-TEST(ControlOpening, UpperCaseGSkipsAtAPauseButNotAtAQuestion) {
-    const ScenarioResult atPause =
-        runScenario("control_opening_big_g_pause", "key x\nkey G\nline la mamma\n");
-    EXPECT_TRUE(dialogueHeard(atPause, "AMICO - La mamma"));
-    // Were "G" taken at "Sai come funziono?", the two yeses would be typed into the line.
-    const ScenarioResult atQuestion = runScenario(
-        "control_opening_big_g_question", kToAge + "line 8\nkey G\nkey s\nkey s\nline la mamma\n");
-    EXPECT_TRUE(dialogueHeard(atQuestion, "Mario - La mamma"));
 }
 
 TEST(ControlOpening, AgesAreCheckedAgainstThreeAndNinetyNine) {

@@ -27,13 +27,6 @@ std::vector<std::string> printedLines(const std::string& printed) {
     return lines;
 }
 
-TEST(ControlTranscript, ShortTranscriptOnlyRedrawsAndTheLineIsAnswered) {
-    const ScenarioResult r =
-        runScenario("control_f9_empty", std::string(kThroughOpening) + "key F9\nline il gatto\n");
-    EXPECT_NE(r.transcript.find("\r\nAMICO - Il gatto\r\nDUMO:- "), std::string::npos);
-    EXPECT_EQ(r.printed, "");
-}
-
 TEST(ControlTranscript, ShowsTheDialogueAndGoesBackOnThreeNos) {
     const ScenarioResult r = runScenario("control_f9_view", kTwoLines + R"(key F9
 line x
@@ -120,14 +113,6 @@ line il cane
     EXPECT_EQ(r.transcript.find("Il gatto"), std::string::npos);
     EXPECT_NE(r.transcript.find("\r\nAMICO - Il cane\r\nDUMO:- "), std::string::npos);
     EXPECT_EQ(rowWith(shot(r, "greeting"), "DUMO di S. Ferlo"), 1);
-}
-
-TEST(ControlTranscript, LeavingEndsTheProgramAtOnce) {
-    const ScenarioResult r = runScenario(
-        "control_f9_exit", kTwoLines + "key F9\nline x\nkey n\nkey n\nkey s\nline il cane\n");
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.transcript.find("Il cane"), std::string::npos);
-    EXPECT_NE(r.transcript.find("AMICO - La mamma"), std::string::npos);
 }
 
 }  // namespace

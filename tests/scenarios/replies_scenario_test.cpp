@@ -244,7 +244,7 @@ TEST(RepliesScenario, EveryReplyComesFromTheResponderOfItsTopic) {
     std::string keys = kThroughOpening;
     for (const Line& l : lines) keys += l.keys + "\n";
     const ScenarioResult r = runScenario("replies", keys);
-    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.ending, app::RunEnding::KeysUsedUp);
 
     const auto rows = traceRows(r.trace);
     ASSERT_EQ(rows.size(), lines.size());

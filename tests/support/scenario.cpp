@@ -40,7 +40,9 @@ ScenarioResult runScenario(const std::string& name, const std::string& keys,
     platform::ScriptHost host(platform::parseKeyScript(keys).commands, hostOptions);
 
     ScenarioResult result;
-    result.status = app::runOnHost(host, options.edition, o);
+    const app::RunResult run = app::runOnHost(host, options.edition, o);
+    result.status = run.status;
+    result.ending = run.ending;
     result.beeps = host.beeps();
     result.trace = readFile(*o.trace);
     result.transcript = readFile(*o.transcript);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "engine/case_conversion.h"
 
 namespace dumo::testing {
@@ -14,6 +15,7 @@ inline constexpr const char* kThroughOpening = "key x\nkey g\n";
 
 struct ScenarioResult {
     int status = -1;
+    app::RunEnding ending = app::RunEnding::NotStarted;
     int beeps = 0;
     std::string trace;       // UTF-8, as the trace file holds it
     std::string transcript;  // UTF-8 with CR LF, as printing would send it
