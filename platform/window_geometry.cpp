@@ -38,4 +38,13 @@ PixelSize defaultWindowSize(int width, int height) {
     return largestPicture(width * 9 / 10, height * 9 / 10);
 }
 
+int sharpPrescale(int fitted, int source) {
+    if (fitted < source || source <= 0) return 0;
+    return (fitted + source - 1) / source;
+}
+
+PixelSize sharpPrescale(PixelSize fitted) {
+    return {sharpPrescale(fitted.width, kScreenWidth), sharpPrescale(fitted.height, kScreenHeight)};
+}
+
 }  // namespace dumo::platform

@@ -26,4 +26,12 @@ PixelRect fitScreen(int width, int height);
 // largest whole vertical scale within nine tenths of it, or a 4:3 fit of that share.
 PixelSize defaultWindowSize(int width, int height);
 
+// The whole number of device pixels each screen pixel becomes, across and down, before the
+// linear filter brings the picture to `fitted`: the smallest that reaches it. Zero on an
+// axis where the picture is smaller than the screen, and each device pixel averages the
+// screen pixels it covers instead.
+PixelSize sharpPrescale(PixelSize fitted);
+// The same along one axis, for `source` pixels shown in `fitted` device pixels.
+int sharpPrescale(int fitted, int source);
+
 }  // namespace dumo::platform

@@ -16,8 +16,8 @@
 #include "platform/sdl/sdl_beep.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/sharp_presenter.h"
 #include "platform/text_files.h"
-#include "platform/window_geometry.h"
 
 namespace dumo::platform {
 
@@ -33,7 +33,6 @@ constexpr auto kPaceSlack = std::chrono::milliseconds(100);
 struct SdlDelete {
     void operator()(SDL_Window* p) const { SDL_DestroyWindow(p); }
     void operator()(SDL_Renderer* p) const { SDL_DestroyRenderer(p); }
-    void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
     void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
 };
 template <class T>
@@ -76,7 +75,6 @@ class WindowHost final : public Host {
     void handle(const SDL_Event& event);
     void render();
     void upload();
-    void createTexture();
     void toggleFullscreen();
     void setIcon();
 
@@ -84,7 +82,7 @@ class WindowHost final : public Host {
     SdlVideo video_;
     SdlPtr<SDL_Window> window_;
     SdlPtr<SDL_Renderer> renderer_;
-    SdlPtr<SDL_Texture> texture_;
+    std::optional<SharpPresenter> presenter_;
     Beeper beeper_;
 
     std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight);
@@ -122,8 +120,8 @@ bool WindowHost::create(std::string& error) {
             renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
         }
     }
-    if (renderer_) createTexture();
-    if (!texture_) {
+    if (renderer_) presenter_.emplace(renderer_.get());
+    if (!presenter_ || !presenter_->createTextures()) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
@@ -258,7 +256,7 @@ void WindowHost::handle(const SDL_Event& event) {
             }
             break;
         case SDL_RENDER_DEVICE_RESET:  // textures are lost with the device
-            createTexture();
+            presenter_->createTextures();
             [[fallthrough]];
         case SDL_RENDER_TARGETS_RESET:
             textureStale_ = pictureStale_ = true;
@@ -281,13 +279,7 @@ void WindowHost::handle(const SDL_Event& event) {
 
 void WindowHost::render() {
     if (textureStale_) upload();
-    int width = 0, height = 0;
-    SDL_GetRendererOutputSize(renderer_.get(), &width, &height);  // real pixels
-    const PixelRect place = fitScreen(width, height);
-    const SDL_Rect target{place.x, place.y, place.width, place.height};
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, &target);
+    presenter_->draw();
     SDL_RenderPresent(renderer_.get());
     pictureStale_ = false;
     shown_ = true;
@@ -305,21 +297,8 @@ void WindowHost::render() {
 }
 
 void WindowHost::upload() {
-    void* data = nullptr;
-    int pitch = 0;
-    if (!texture_ || SDL_LockTexture(texture_.get(), nullptr, &data, &pitch) != 0) return;
-    for (int y = 0; y < kScreenHeight; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(data) + y * pitch);
-        const std::uint8_t* attributes = pixels_.data() + y * kScreenWidth;
-        for (int x = 0; x < kScreenWidth; ++x) row[x] = rgb_[attributes[x] & 15];
-    }
-    SDL_UnlockTexture(texture_.get());
+    presenter_->setScreen(FrameView{pixels_, rgb_});
     textureStale_ = false;
-}
-
-void WindowHost::createTexture() {
-    texture_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888,
-                                     SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight));
 }
 
 void WindowHost::toggleFullscreen() {
@@ -333,7 +312,6 @@ void WindowHost::toggleFullscreen() {
 
 std::unique_ptr<Host> openWindowHost(const WindowOptions& options, std::string& error) {
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // sharp pixels
     // The picture is small and changes seldom: scaling it on the CPU into the window's
     // own framebuffer starts quicker and loads no GPU driver (about 20 MB resident instead
     // of over 100). SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still choose others.

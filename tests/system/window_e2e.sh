@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The real program in a window under Xvfb, typed at with xdotool: the input area of the
-# window's picture, scaled back to 640x200, must hold exactly the pixels of the headless
-# run's screenshot after the same keys, and the typed text must stand there. Then the line
+# window's picture, scaled back to 640x200, must hold the pixels of the headless run's
+# screenshot after the same keys, and the typed text must stand there. The window's linear
+# filter tints a sampled pixel near a stroke's edge by a few percent, so the pixels match
+# when no colour channel is off by more than a quarter: a pixel of a wrong or missing
+# stroke is off by all of it. Then the line
 # is sent and answered, F10 is answered "s" until the program ends (two to six times) with
 # status 0, and a second start is closed with SIGTERM.
 # Usage: window_e2e.sh PATH-OF-dumopd-b
@@ -61,6 +64,8 @@ done
 # The input area: text rows 22 and 23.
 area() { convert "$1" -crop 640x16+0+168 +repage "$2"; }
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+# The same, but counting only pixels off by more than the linear filter's tint.
+unlike() { compare -fuzz 25% -metric AE "$1" "$2" null: 2>&1 || true; }
 area "$work/before.png" "$work/before-area.png"
 area "$work/typed.png" "$work/typed-area.png"
 [ "$(differing "$work/before-area.png" "$work/typed-area.png")" != 0 ] ||
@@ -152,16 +157,17 @@ matched=""
 for _ in $(seq 100); do
     shoot "$work/window.png" || fail "the window closed during the typing"
     area "$work/window.png" "$work/window-area.png"
-    if [ "$(differing "$work/window-area.png" "$work/typed-area.png")" = 0 ]; then
+    if [ "$(unlike "$work/window-area.png" "$work/typed-area.png")" = 0 ]; then
         matched=yes
         break
     fi
     sleep 0.2
 done
 [ -n "$matched" ] || fail "the input area of the window differs from the headless screenshot" \
-    "in $(differing "$work/window-area.png" "$work/typed-area.png") pixels"
-echo "the input area matches the headless screenshot pixel for pixel;" \
-    "the whole screen differs in $(differing "$work/window.png" "$work/typed.png") pixels"
+    "in $(unlike "$work/window-area.png" "$work/typed-area.png") pixels"
+echo "every pixel of the input area matches the headless screenshot" \
+    "($(differing "$work/window-area.png" "$work/typed-area.png") of them tinted by the filter);" \
+    "the whole screen differs in $(unlike "$work/window.png" "$work/typed.png") pixels"
 
 # --- One exchange, then F10 answered "s" until the program ends. -----------------------
 # Enter sends the typed line and the reply is drawn; F10 with an empty line starts the
