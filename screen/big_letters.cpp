@@ -95,8 +95,6 @@ void showText(Display& display, LetterLayout& layout, std::string& message, Pain
     display.pace();
 }
 
-enum class LetterStyle { Circles, Bubbles, Blocks, Boxes, Rings };
-
 struct StyleRow {
     std::size_t upToLength;
     LetterStyle odd;
@@ -141,61 +139,68 @@ std::size_t cutLine(std::string_view remaining, float lineWidth) {
     return static_cast<std::size_t>(whole);
 }
 
-void sayInCircles(Display& display, LetterLayout& layout, std::string& message) {
+void paintLetterDot(Display& display, LetterStyle style, float x, float y, const LetterLayout& at,
+                    int faceExpression) {
+    const float s = at.letterScale;
+    switch (style) {
+        case LetterStyle::Circles:
+            display.drawCircle(x, y + 6, s);
+            if (at.lineLength < 9) display.drawCircle(x, y + 6, s / 2);
+            break;
+        case LetterStyle::Bubbles:
+            for (float l = 1; l <= s; l += 2) display.drawCircle(x, y + l, l);
+            break;
+        case LetterStyle::Blocks:
+            display.drawFilledBox(x, y + s, x + s, y + 2 * s, faceExpression + 1);
+            break;
+        case LetterStyle::Boxes:
+            display.drawBox(x, y, x + s, y + s);
+            break;
+        case LetterStyle::Rings:
+            display.drawCircle(x, y + 6, s);
+            display.drawCircle(x, y + 6, s * 0.5f);
+            if (at.lineLength > 8) display.drawCircle(x, y + 6, s / 1.3f);
+            break;
+    }
+}
+
+void sayInStyle(Display& display, LetterStyle style, LetterLayout& layout, std::string& message,
+                int faceExpression) {
     showText(display, layout, message, [&](float x, float y, const LetterLayout& at) {
-        const float s = at.letterScale;
-        display.drawCircle(x, y + 6, s);
-        if (at.lineLength < 9) display.drawCircle(x, y + 6, s / 2);
+        paintLetterDot(display, style, x, y, at, faceExpression);
     });
+}
+
+void sayInCircles(Display& display, LetterLayout& layout, std::string& message) {
+    sayInStyle(display, LetterStyle::Circles, layout, message, 0);
 }
 
 void sayInBubbles(Display& display, LetterLayout& layout, std::string& message) {
-    showText(display, layout, message, [&](float x, float y, const LetterLayout& at) {
-        for (float l = 1; l <= at.letterScale; l += 2) display.drawCircle(x, y + l, l);
-    });
+    sayInStyle(display, LetterStyle::Bubbles, layout, message, 0);
 }
 
 void sayInBlocks(Display& display, LetterLayout& layout, std::string& message, int faceExpression) {
-    showText(display, layout, message, [&](float x, float y, const LetterLayout& at) {
-        const float s = at.letterScale;
-        display.drawFilledBox(x, y + s, x + s, y + 2 * s, faceExpression + 1);
-    });
+    sayInStyle(display, LetterStyle::Blocks, layout, message, faceExpression);
 }
 
 void sayInBoxes(Display& display, LetterLayout& layout, std::string& message) {
-    showText(display, layout, message, [&](float x, float y, const LetterLayout& at) {
-        const float s = at.letterScale;
-        display.drawBox(x, y, x + s, y + s);
-    });
+    sayInStyle(display, LetterStyle::Boxes, layout, message, 0);
 }
 
 void sayInRings(Display& display, LetterLayout& layout, std::string& message) {
-    showText(display, layout, message, [&](float x, float y, const LetterLayout& at) {
-        const float s = at.letterScale;
-        display.drawCircle(x, y + 6, s);
-        display.drawCircle(x, y + 6, s * 0.5f);
-        if (at.lineLength > 8) display.drawCircle(x, y + 6, s / 1.3f);
-    });
+    sayInStyle(display, LetterStyle::Rings, layout, message, 0);
+}
+
+LetterStyle replyStyle(std::size_t length) {
+    const auto row = std::find_if(kStyles.begin(), kStyles.end(),
+                                  [&](const StyleRow& r) { return length <= r.upToLength; });
+    return length % 2 == 1 ? row->odd : row->even;
 }
 
 void sayReply(Display& display, LetterLayout& layout, std::string& message,
               const std::string& reply, int faceExpression) {
     message = reply;
-    const std::size_t length = message.size();
-    const auto row = std::find_if(kStyles.begin(), kStyles.end(),
-                                  [&](const StyleRow& r) { return length <= r.upToLength; });
-    switch (length % 2 == 1 ? row->odd : row->even) {
-        case LetterStyle::Circles:
-            return sayInCircles(display, layout, message);
-        case LetterStyle::Bubbles:
-            return sayInBubbles(display, layout, message);
-        case LetterStyle::Blocks:
-            return sayInBlocks(display, layout, message, faceExpression);
-        case LetterStyle::Boxes:
-            return sayInBoxes(display, layout, message);
-        case LetterStyle::Rings:
-            return sayInRings(display, layout, message);
-    }
+    sayInStyle(display, replyStyle(message.size()), layout, message, faceExpression);
 }
 
 }  // namespace dumo::screen

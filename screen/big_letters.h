@@ -23,14 +23,26 @@ void chooseLetterSize(LetterLayout& layout, const std::string& message);
 // end of the line, else as many as fit.
 std::size_t cutLine(std::string_view remaining, float lineWidth);
 
-// The five styles. Each consumes `message` line by line and leaves in it the last line drawn.
+// The five ways of drawing the lit dots of the big letters.
+enum class LetterStyle { Circles, Bubbles, Blocks, Boxes, Rings };
+
+// Draws one lit glyph dot in `style`, its square starting at (x, y), at the letter scale and
+// for the line length of `at`; only blocks take the colour of the face's expression.
+void paintLetterDot(Display& display, LetterStyle style, float x, float y, const LetterLayout& at,
+                    int faceExpression);
+// Consumes `message` line by line in `style` and leaves in it the last line drawn.
+void sayInStyle(Display& display, LetterStyle style, LetterLayout& layout, std::string& message,
+                int faceExpression);
+// The five styles by name, as the rest of the program asks for them.
 void sayInCircles(Display& display, LetterLayout& layout, std::string& message);
 void sayInBubbles(Display& display, LetterLayout& layout, std::string& message);
 void sayInBlocks(Display& display, LetterLayout& layout, std::string& message, int faceExpression);
 void sayInBoxes(Display& display, LetterLayout& layout, std::string& message);
 void sayInRings(Display& display, LetterLayout& layout, std::string& message);
 
-// Copies `reply` into `message` and shows it in the style its length and parity choose.
+// The style of a reply of `length` characters: it follows from length and parity.
+LetterStyle replyStyle(std::size_t length);
+// Copies `reply` into `message` and shows it in the style of its length.
 void sayReply(Display& display, LetterLayout& layout, std::string& message,
               const std::string& reply, int faceExpression);
 

@@ -10,6 +10,8 @@
 #include "platform/script_host.h"
 #include "screen/conversation_screen.h"
 #include "screen/font.h"
+#include "support/letter_styles.h"
+#include "support/screen_reading.h"
 
 namespace dumo::screen {
 namespace {
@@ -17,14 +19,10 @@ namespace {
 // The character shown in the mouth cell (row 9, column 8) of a frame; a blank when the
 // cell is empty.
 char characterInMouth(const platform::FrameView& frame) {
-    Glyph cell{};
-    for (int r = 0; r < 8; ++r)
-        for (int c = 0; c < 8; ++c)
-            if (frame.pixels[static_cast<std::size_t>((64 + r) * 640 + 56 + c)] != 0)
-                cell[static_cast<std::size_t>(r)] |= static_cast<std::uint8_t>(0x80 >> c);
-    for (int code = 32; code < 256; ++code)
-        if (kFont[static_cast<std::size_t>(code)] == cell) return static_cast<char>(code);
-    return '?';
+    const auto lit = [&](int x, int y) {
+        return frame.pixels[static_cast<std::size_t>(y * platform::kScreenWidth + x)] != 0;
+    };
+    return testing::cellText(lit, 9, 8, 1)[0];
 }
 
 // Notes what the mouth shows every time the drawing pauses to be seen.
@@ -179,59 +177,29 @@ TEST_F(BigLettersTest, BlanksAndCarriageReturnsKeepTheirPlaceEmpty) {
     EXPECT_GT(litIn(place(2), 16, place(3), 199), 0);
 }
 
-// What one lit dot whose square starts at (x, y) looks like in each style.
-using DotPainter = std::function<void(Display&, float x, float y, float s, float lineLength)>;
-struct Style {
-    const char* name;
-    std::function<void(Display&, LetterLayout&, std::string&)> say;
-    DotPainter dot;
-};
-const Style kStyles[] = {
-    {"circles", sayInCircles,
-     [](Display& d, float x, float y, float s, float length) {
-         d.drawCircle(x, y + 6, s);
-         if (length < 9) d.drawCircle(x, y + 6, s / 2);
-     }},
-    {"bubbles", sayInBubbles,
-     [](Display& d, float x, float y, float s, float) {
-         for (int l = 1; static_cast<float>(l) <= s; l += 2)
-             d.drawCircle(x, y + static_cast<float>(l), static_cast<float>(l));
-     }},
-    {"blocks", [](Display& d, LetterLayout& l, std::string& m) { sayInBlocks(d, l, m, 2); },
-     [](Display& d, float x, float y, float s, float) {
-         d.drawFilledBox(x, y + s, x + s, y + 2 * s);
-     }},
-    {"boxes", sayInBoxes,
-     [](Display& d, float x, float y, float s, float) { d.drawBox(x, y, x + s, y + s); }},
-    {"rings", sayInRings,
-     [](Display& d, float x, float y, float s, float length) {
-         d.drawCircle(x, y + 6, s);
-         d.drawCircle(x, y + 6, s * 0.5f);
-         if (length > 8) d.drawCircle(x, y + 6, s / 1.3f);
-     }},
-};
-
+// Each style draws its dot where the glyph of each character has one, nine dots a character.
 TEST_F(BigLettersTest, EveryStylePaintsExactlyTheGlyphDots) {
     struct Line {
         std::string text;
         float scale;
     };
-    for (const Style& style : kStyles) {
+    for (const testing::NamedStyle& style : testing::kLetterStyles) {
         for (const Line& line : {Line{"OK", 13 / 1.5f}, Line{"CIAO CIAO", 5.6f / 1.5f}}) {
             d.clearScreen();
             message = line.text;
-            style.say(d, layout, message);
+            sayInStyle(d, style.style, layout, message, 2);
             const auto drawn = speechPixels();
 
             d.clearScreen();
-            const auto length = static_cast<float>(line.text.size());
+            const LetterLayout at{0, line.scale, static_cast<float>(line.text.size())};
             for (std::size_t k = 0; k < line.text.size(); ++k) {
                 const Glyph& glyph = kFont[static_cast<unsigned char>(line.text[k])];
                 for (int r = 0; r < 8; ++r)
                     for (int c = 0; c < 8; ++c)
                         if (glyph[static_cast<std::size_t>(r)] & (0x80 >> c))
-                            style.dot(d, 120 + line.scale * static_cast<float>(9 * k + c),
-                                      18 + line.scale * static_cast<float>(r), line.scale, length);
+                            paintLetterDot(d, style.style,
+                                           120 + line.scale * static_cast<float>(9 * k + c),
+                                           18 + line.scale * static_cast<float>(r), at, 2);
             }
             EXPECT_TRUE(drawn == speechPixels()) << style.name << " " << line.text;
         }
@@ -252,34 +220,26 @@ TEST_F(BigLettersTest, BlocksTakeTheExpressionColourOnlyInColourMode) {
 TEST_F(BigLettersTest, ReplyStyleFollowsLengthAndParity) {
     struct Case {
         std::size_t length;
-        const char* style;
+        LetterStyle style;
     };
-    const Case cases[] = {{4, "bubbles"},  {5, "rings"},  {6, "blocks"},   {11, "bubbles"},
-                          {12, "circles"}, {19, "rings"}, {20, "circles"}, {21, "boxes"},
-                          {44, "circles"}, {45, "boxes"}, {46, "blocks"},  {301, "boxes"}};
+    using enum LetterStyle;
+    const Case cases[] = {{4, Bubbles},  {5, Rings},  {6, Blocks},   {11, Bubbles},
+                          {12, Circles}, {19, Rings}, {20, Circles}, {21, Boxes},
+                          {44, Circles}, {45, Boxes}, {46, Blocks},  {301, Boxes}};
     for (const Case& c : cases) {
+        EXPECT_EQ(replyStyle(c.length), c.style) << c.length;
         const std::string reply = textOf(c.length);
         d.clearScreen();
         sayReply(d, layout, message, reply, 1);
-        EXPECT_EQ(reply.size(), c.length);
         const auto shown = speechPixels();
         const std::string lastLine = message;
         EXPECT_TRUE(reply.ends_with(lastLine)) << c.length;
         EXPECT_LE(static_cast<float>(lastLine.size()), layout.lineWidth) << c.length;
 
-        for (const Style& style : kStyles) {
-            d.clearScreen();
-            message = reply;
-            style.say(d, layout, message);
-            const std::string_view name = style.name;
-            // On lines shorter than 9 characters circles and rings paint the same two circles.
-            const bool twin =
-                c.length < 9 && name != c.style && (name == "circles" || name == "rings") &&
-                (c.style == std::string_view("circles") || c.style == std::string_view("rings"));
-            if (!twin) {
-                EXPECT_EQ(shown == speechPixels(), name == c.style) << c.length << " " << name;
-            }
-        }
+        d.clearScreen();
+        message = reply;
+        sayInStyle(d, c.style, layout, message, 1);
+        EXPECT_TRUE(shown == speechPixels()) << c.length;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "support/letter_styles.h"
 #include "support/screen_reading.h"
 
 #include "platform/cp437.h"
@@ -56,22 +57,11 @@ TEST_F(Screenshots, Title) {
 }
 
 TEST_F(Screenshots, FiveLetterStyles) {
-    struct Shot {
-        const char* name;
-        std::function<void()> say;
-    };
-    const Shot shots[] = {
-        {"style-circles", [&] { sayInCircles(d, layout, message); }},
-        {"style-bubbles", [&] { sayInBubbles(d, layout, message); }},
-        {"style-blocks", [&] { sayInBlocks(d, layout, message, 2); }},
-        {"style-boxes", [&] { sayInBoxes(d, layout, message); }},
-        {"style-rings", [&] { sayInRings(d, layout, message); }},
-    };
-    for (const Shot& shot : shots) {
+    for (const testing::NamedStyle& style : testing::kLetterStyles) {
         redrawScreen(d, 0, faceScale);
         message = "Perchè non mi racconti della tua scuola?"_cp;
-        shot.say();
-        write(shot.name, d);
+        sayInStyle(d, style.style, layout, message, 2);
+        write(std::string("style-") + style.name, d);
     }
 }
 

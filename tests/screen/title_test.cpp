@@ -7,7 +7,7 @@
 
 #include "platform/script_host.h"
 #include "screen/face.h"
-#include "screen/font.h"
+#include "support/screen_reading.h"
 
 namespace dumo::screen {
 namespace {
@@ -30,20 +30,8 @@ struct FrameRecorder : platform::ScriptHost {
 // The text printed in `length` cells from row, column (the glyphs read back from the
 // screen); '?' for a cell that holds no character of the font.
 std::string textAt(const Display& d, int row, int column, std::size_t length) {
-    std::string text;
-    for (std::size_t i = 0; i < length; ++i) {
-        Glyph cell{};
-        const int x0 = 8 * (column - 1 + static_cast<int>(i)), y0 = 8 * (row - 1);
-        for (int r = 0; r < 8; ++r)
-            for (int c = 0; c < 8; ++c)
-                if (d.readPixel(x0 + c, y0 + r) != 0)
-                    cell[static_cast<std::size_t>(r)] |= static_cast<std::uint8_t>(0x80 >> c);
-        char found = '?';
-        for (int code = 32; code < 256 && found == '?'; ++code)
-            if (kFont[static_cast<std::size_t>(code)] == cell) found = static_cast<char>(code);
-        text += found;
-    }
-    return text;
+    const auto lit = [&](int x, int y) { return d.readPixel(x, y) != 0; };
+    return testing::cellText(lit, row, column, static_cast<int>(length));
 }
 
 struct TitleTest : ::testing::Test {

@@ -29,15 +29,13 @@ Picture pictureOf(const screen::Display& display) {
     return picture;
 }
 
-std::string textAt(const Picture& picture, int row, int column, int length) {
-    if (picture.rgb.empty()) return "(no picture)";
-    const std::uint32_t background = picture.at(picture.width - 1, picture.height - 1);
+std::string cellText(const LitDot& lit, int row, int column, int length) {
     std::string cp437;
     for (int c = column; c < column + length; ++c) {
         screen::Glyph glyph{};
         for (int y = 0; y < 8; ++y) {
             for (int x = 0; x < 8; ++x) {
-                if (picture.at(8 * (c - 1) + x, 8 * (row - 1) + y) != background) {
+                if (lit(8 * (c - 1) + x, 8 * (row - 1) + y)) {
                     glyph[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x);
                 }
             }
@@ -49,7 +47,14 @@ std::string textAt(const Picture& picture, int row, int column, int length) {
         }
         cp437 += found;
     }
-    return platform::cp437ToUtf8(cp437);
+    return cp437;
+}
+
+std::string textAt(const Picture& picture, int row, int column, int length) {
+    if (picture.rgb.empty()) return "(no picture)";
+    const std::uint32_t background = picture.at(picture.width - 1, picture.height - 1);
+    const auto lit = [&](int x, int y) { return picture.at(x, y) != background; };
+    return platform::cp437ToUtf8(cellText(lit, row, column, length));
 }
 
 int rowWith(const Picture& picture, const std::string& utf8, int column) {

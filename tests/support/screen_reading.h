@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ struct Picture {
 // Empty when the file cannot be read as a PNG.
 Picture readPng(const std::string& path);
 Picture pictureOf(const screen::Display& display);
+
+// Whether the dot at pixel (x, y) is lit, as the caller reads its screen.
+using LitDot = std::function<bool(int x, int y)>;
+// The code page 437 text of `length` 8x8 cells from (row, column), each cell matched
+// against the font: a blank for an empty cell, '?' for a cell that is no character.
+std::string cellText(const LitDot& lit, int row, int column, int length);
 
 // The UTF-8 text of `length` cells from (row, column): each cell matched against the font
 // (a dot is lit when it differs from the background colour, taken from the bottom-right
