@@ -24,8 +24,8 @@ struct Options {
     bool version = false;
 };
 
-// One row of the option table: the parser, --help and the manual pages all follow it, so
-// a new option is one new row.
+// One row of the option table: the parser and --help follow it, so a new option is one
+// new row (and a paragraph in each manual page, which a test checks).
 struct OptionSpec {
     std::string_view name;       // as typed: "--speed"
     std::string_view valueName;  // the value's name in --help; empty for a switch

@@ -1,18 +1,78 @@
-# What `cmake --install` puts where, under any prefix.
+# What `cmake --install` puts where, under any prefix, and the Debian package made of it
+# (`cmake --build DIR --target package`, or scripts/package.sh).
+
+set(DUMO_RELEASE_DATE 2026-12-24)
+set(DUMO_HOMEPAGE "https://dumopd.example.org" CACHE STRING "Where the program is published")
+set(DUMO_APP_ID "org.example.dumopd" CACHE STRING "AppStream id: the homepage's domain reversed")
+set(DUMO_MAINTAINER "DUMOPD maintainers <maintainers@dumopd.example.org>"
+  CACHE STRING "Maintainer of the Debian package")
+set(DUMO_INSTALLED_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/dumopd)
+set(DUMO_PACKAGING_DIR ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
+set(DUMO_GENERATED_DIR ${CMAKE_BINARY_DIR}/packaging)
 
 install(FILES data/obbi data/dida data/manu DESTINATION ${CMAKE_INSTALL_DATADIR}/dumopd)
 
+# A menu entry for each edition.
+foreach(DUMO_EDITION A B)
+  string(TOLOWER ${DUMO_EDITION} DUMO_EDITION_LOWER)
+  configure_file(${DUMO_PACKAGING_DIR}/dumopd.desktop.in
+    ${DUMO_GENERATED_DIR}/dumopd-${DUMO_EDITION_LOWER}.desktop @ONLY)
+  install(FILES ${DUMO_GENERATED_DIR}/dumopd-${DUMO_EDITION_LOWER}.desktop
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+endforeach()
+
+configure_file(${DUMO_PACKAGING_DIR}/dumopd.metainfo.xml.in
+  ${DUMO_GENERATED_DIR}/${DUMO_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${DUMO_GENERATED_DIR}/${DUMO_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
 # The icons, drawn at build time by the program itself.
 set(DUMO_ICON_SIZES 16 32 48 64 128 256)
-set(DUMO_ICONS "")
+set(DUMO_BUILT_FILES "")
 foreach(size ${DUMO_ICON_SIZES})
-  set(icon ${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps/dumopd.png)
-  add_custom_command(OUTPUT ${icon}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps
-    COMMAND dumopd-icon ${size} ${icon}
+  set(folder ${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps)
+  add_custom_command(OUTPUT ${folder}/dumopd.png
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND dumopd-icon ${size} ${folder}/dumopd.png
     DEPENDS dumopd-icon
     COMMENT "Drawing the ${size}x${size} icon")
-  list(APPEND DUMO_ICONS ${icon})
+  list(APPEND DUMO_BUILT_FILES ${folder}/dumopd.png)
 endforeach()
-add_custom_target(dumo_icons ALL DEPENDS ${DUMO_ICONS})
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+
+# Debian wants manual pages and the changelog compressed, without a time stamp.
+function(dumo_gzip source output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND gzip -9nc ${source} > ${output}
+    DEPENDS ${source}
+    COMMENT "Compressing ${output}")
+  set(DUMO_BUILT_FILES ${DUMO_BUILT_FILES} ${output} PARENT_SCOPE)
+endfunction()
+
+# The manual, in English and in Italian; `man dumopd-a` and `man dumopd-b` find it too.
+foreach(language en it)
+  if(language STREQUAL en)
+    set(template dumopd.6.in)
+    set(folder man6)
+  else()
+    set(template dumopd.${language}.6.in)
+    set(folder ${language}/man6)
+  endif()
+  set(page ${DUMO_GENERATED_DIR}/man/${folder}/dumopd.6)
+  configure_file(${DUMO_PACKAGING_DIR}/${template} ${page} @ONLY)
+  dumo_gzip(${page} ${page}.gz)
+  file(CREATE_LINK dumopd.6.gz ${DUMO_GENERATED_DIR}/man/${folder}/dumopd-a.6.gz SYMBOLIC)
+  file(CREATE_LINK dumopd.6.gz ${DUMO_GENERATED_DIR}/man/${folder}/dumopd-b.6.gz SYMBOLIC)
+  install(FILES ${page}.gz
+    ${DUMO_GENERATED_DIR}/man/${folder}/dumopd-a.6.gz
+    ${DUMO_GENERATED_DIR}/man/${folder}/dumopd-b.6.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/${folder})
+endforeach()
+
+dumo_gzip(${DUMO_PACKAGING_DIR}/changelog ${DUMO_GENERATED_DIR}/changelog.gz)
+install(FILES ${DUMO_PACKAGING_DIR}/copyright ${DUMO_GENERATED_DIR}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+add_custom_target(dumo_installed_files ALL DEPENDS ${DUMO_BUILT_FILES})
+
+include(cmake/package.cmake)

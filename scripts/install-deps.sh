@@ -28,6 +28,12 @@ packages=(
     cups
     cups-client
     cups-bsd
+    # the Debian package (scripts/package.sh) and its checks (tests/system/package.sh)
+    dpkg-dev
+    file
+    lintian
+    desktop-file-utils
+    appstream
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "app/program.h"
@@ -125,6 +126,25 @@ TEST(Options, HelpFitsOneScreenAndNamesEveryOptionAndKey) {
         for (const char* key : {"F1", "F2", "F5", "F6", "F8", "F9", "F10", "F11"})
             EXPECT_NE(help.find(key), std::string::npos) << key;
         EXPECT_NE(help.find(programName(edition) + " [OPZIONI]"), std::string::npos);
+    }
+}
+
+// Each manual page has a paragraph for every option of the table.
+TEST(Options, ManualPagesDescribeEveryOption) {
+    for (const char* page : {"dumopd.6.in", "dumopd.it.6.in"}) {
+        std::ifstream in(std::string(DUMO_TEST_DATA_DIR) + "/../packaging/" + page);
+        ASSERT_TRUE(in) << page;
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (const auto& spec : optionTable()) {
+            std::string roff;  // as the page writes it, every '-' escaped
+            for (const char c : spec.name) roff += c == '-' ? "\\-" : std::string(1, c);
+            bool described = false;
+            for (const char* macro : {".B ", ".BI ", ".BR "})
+                for (const char after : {' ', '\n'})
+                    described |=
+                        text.find(std::string(".TP\n") + macro + roff + after) != std::string::npos;
+            EXPECT_TRUE(described) << page << " " << spec.name;
+        }
     }
 }
 
