@@ -24,6 +24,8 @@ packages=(
     xauth
     xdotool
     imagemagick
+    # the OpenGL renderer's picture under Xvfb, drawn in software
+    libgl1-mesa-dri
     # the printing test
     cups
     cups-client

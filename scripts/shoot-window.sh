@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shoots the title in the real window under Xvfb at a given window size, once the picture
-# has settled, for looking at the scaling by eye.
+# has settled, for looking at the scaling by eye. SDL_RENDER_DRIVER=opengl shoots the
+# OpenGL renderer's picture instead of the software one's.
 # Usage: shoot-window.sh PATH-OF-dumopd WIDTHxHEIGHT OUT.png
 set -euo pipefail
 program=$(realpath "$1")
@@ -20,7 +21,14 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$work/display")"
 "$program" --speed 0 2>"$work/stderr" &
 app=$!
-window=$(timeout 30 xdotool search --sync --name '^D\.U\.M\.O\.$' | head -1)
+window=""
+for _ in $(seq 300); do
+    window=$(xdotool search --name '^D\.U\.M\.O\.$' 2>/dev/null | head -1) || true
+    [ -n "$window" ] && break
+    kill -0 "$app" 2>/dev/null || { echo "no window: $(cat "$work/stderr")" >&2; exit 1; }
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "no window appeared" >&2; exit 1; }
 xdotool windowsize --sync "$window" "$width" "$height"
 # The picture has settled when two shots a moment apart agree.
 import -window "$window" "$work/a.png"
