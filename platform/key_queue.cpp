@@ -35,7 +35,8 @@ std::optional<Key> KeyQueue::take() {
 }
 
 std::optional<int> KeyQueue::takeFunctionKey() {
-    const auto it = std::ranges::find(keys_, KeyKind::Function, &Key::kind);
+    const auto it = std::find_if(keys_.begin(), keys_.end(),
+                                 [](const Key& k) { return k.kind == KeyKind::Function; });
     if (it == keys_.end()) return std::nullopt;
     const int n = it->function;
     keys_.erase(it);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <ctime>
 #include <limits>
 #include <sstream>
 
@@ -131,20 +129,6 @@ ScriptParseResult parseKeyScript(const std::string& utf8) {
     return result;
 }
 
-std::optional<DateTime> parseClock(const std::string& text) {
-    DateTime t;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour,
-                    &t.minute, &t.second, &tail) != 6) {
-        return std::nullopt;
-    }
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 ||
-        t.second > 59 || t.year < 1900 || t.hour < 0 || t.minute < 0 || t.second < 0) {
-        return std::nullopt;
-    }
-    return t;
-}
-
 ScriptHost::ScriptHost(std::vector<ScriptCommand> commands, ScriptHostOptions options)
     : options_(std::move(options)) {
     for (auto& command : commands) {
@@ -237,17 +221,7 @@ std::optional<int> ScriptHost::takeFunctionKey() {
 }
 
 DateTime ScriptHost::now() {
-    std::tm start{};
-    start.tm_year = options_.clock.year - 1900;
-    start.tm_mon = options_.clock.month - 1;
-    start.tm_mday = options_.clock.day;
-    start.tm_hour = options_.clock.hour;
-    start.tm_min = options_.clock.minute;
-    start.tm_sec = options_.clock.second;
-    const std::time_t t = timegm(&start) + static_cast<std::time_t>(elapsed_);
-    std::tm at{};
-    gmtime_r(&t, &at);
-    return {at.tm_year + 1900, at.tm_mon + 1, at.tm_mday, at.tm_hour, at.tm_min, at.tm_sec};
+    return advancedBy(options_.clock, elapsed_);
 }
 
 void ScriptHost::pace(double cost) {

@@ -11,6 +11,7 @@
 
 #include "platform/host.h"
 #include "platform/key_queue.h"
+#include "platform/virtual_clock.h"
 
 namespace dumo::platform {
 
@@ -40,8 +41,6 @@ struct ScriptParseResult {
 
 // Reads a key file (UTF-8, one command a line, see the README).
 ScriptParseResult parseKeyScript(const std::string& utf8);
-// Parses "YYYY-MM-DD HH:MM:SS".
-std::optional<DateTime> parseClock(const std::string& text);
 
 struct ScriptHostOptions {
     DateTime clock{2026, 1, 15, 9, 30, 0};

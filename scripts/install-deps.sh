@@ -36,7 +36,13 @@ packages=(
     lintian
     desktop-file-utils
     appstream
+    # the browser edition, and its tests in headless Chromium
+    emscripten
+    chromium
+    nodejs
 )
+# npm comes with some builds of nodejs; Debian's own is a package of its own.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do

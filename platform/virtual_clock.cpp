@@ -1,0 +1,36 @@
+#include "platform/virtual_clock.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace dumo::platform {
+
+std::optional<DateTime> parseClock(const std::string& text) {
+    DateTime t;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.year, &t.month, &t.day, &t.hour,
+                    &t.minute, &t.second, &tail) != 6) {
+        return std::nullopt;
+    }
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 ||
+        t.second > 59 || t.year < 1900 || t.hour < 0 || t.minute < 0 || t.second < 0) {
+        return std::nullopt;
+    }
+    return t;
+}
+
+DateTime advancedBy(const DateTime& start, double seconds) {
+    std::tm from{};
+    from.tm_year = start.year - 1900;
+    from.tm_mon = start.month - 1;
+    from.tm_mday = start.day;
+    from.tm_hour = start.hour;
+    from.tm_min = start.minute;
+    from.tm_sec = start.second;
+    const std::time_t t = timegm(&from) + static_cast<std::time_t>(seconds);
+    std::tm at{};
+    gmtime_r(&t, &at);
+    return {at.tm_year + 1900, at.tm_mon + 1, at.tm_mday, at.tm_hour, at.tm_min, at.tm_sec};
+}
+
+}  // namespace dumo::platform

@@ -1,0 +1,240 @@
+#include "platform/web/web_host.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/key_queue.h"
+#include "platform/virtual_clock.h"
+#include "platform/web/help_texts.h"
+
+// The page's side of the host: `Module.page`, handed to the module when the page starts
+// it (web/dumo-page.js).
+// clang-format off
+EM_JS(void, page_present, (const void* rgba, int size), {
+    Module.page.present(HEAPU8.subarray(rgba, rgba + size));
+});
+// Resolves when the page has a key for the program; for a wait of `timeoutMs` (below 0:
+// for ever), when that time has passed on the real clock, or on a virtual one when the
+// page makes time pass.
+EM_ASYNC_JS(void, page_wait_for_key, (double timeoutMs, int realClock), {
+    await Module.page.waitForKey(timeoutMs, realClock);
+});
+// The page's next keyboard event: -1 none, 0 typed text (written into `text`), or the
+// code of a named key (see KeyCode).
+EM_JS(int, page_take_key, (char* text, int size), {
+    const key = Module.page.takeKey();
+    if (!key) return -1;
+    if (key.text !== undefined) {
+        stringToUTF8(key.text, text, size);
+        return 0;
+    }
+    return key.code;
+});
+EM_JS(double, page_take_passed_seconds, (), { return Module.page.takePassedSeconds(); });
+EM_JS(void, page_beep, (), { Module.page.beep(); });
+EM_JS(int, page_print, (const void* utf8, int size), {
+    return Module.page.print(HEAPU8.slice(utf8, utf8 + size)) ? 1 : 0;
+});
+EM_ASYNC_JS(void, page_wait_for_restart, (), { await Module.page.showEnd(); });
+// clang-format on
+
+namespace dumo::platform {
+
+namespace {
+
+// The codes the page gives the named keys; function keys are kFunctionBase + n.
+enum KeyCode {
+    kEnter = 1,
+    kEscape,
+    kBackspace,
+    kDelete,
+    kLeft,
+    kRight,
+    kHome,
+    kEnd,
+    kOther,
+    kFunctionBase = 100
+};
+
+std::optional<Key> namedKey(int code) {
+    if (code > kFunctionBase && code <= kFunctionBase + 10) {
+        return Key::ofFunction(code - kFunctionBase);
+    }
+    static constexpr std::pair<int, KeyKind> kKinds[] = {
+        {kEnter, KeyKind::Enter}, {kEscape, KeyKind::Escape}, {kBackspace, KeyKind::Backspace},
+        {kDelete, KeyKind::Delete}, {kLeft, KeyKind::Left},   {kRight, KeyKind::Right},
+        {kHome, KeyKind::Home},   {kEnd, KeyKind::End},       {kOther, KeyKind::Other},
+    };
+    for (const auto& [c, kind] : kKinds) {
+        if (c == code) return Key::of(kind);
+    }
+    return std::nullopt;
+}
+
+// How far pace() may fall behind and still catch up; beyond it (a wait for a key) it
+// starts afresh, so no debt of drawing time builds up.
+constexpr double kPaceSlackMs = 100;
+
+class BrowserHost final : public WebHost {
+  public:
+    explicit BrowserHost(const WebOptions& options) : options_(options) {}
+
+    void present(const FrameView& frame) override;
+    std::optional<Key> nextKey(std::optional<double> timeoutSeconds) override;
+    std::optional<Key> peekKey(std::optional<double> timeoutSeconds) override;
+    void discardKeys() override;
+    std::optional<int> takeFunctionKey() override;
+    DateTime now() override;
+    void pace(double cost) override;
+    void beep() override;
+    PrintResult print(const std::string& utf8Text) override;
+    std::optional<TextFile> openTextFile(const std::string& name) override;
+    void waitForRestart(const FrameView& frame) override;
+
+  private:
+    // Moves what the page has gathered (keys, time passed) into the host.
+    void pump();
+    // Whether the program waits on a clock of its own rather than the real one.
+    bool virtualClock() const { return options_.clock.has_value(); }
+
+    WebOptions options_;
+    KeyQueue keys_;
+    std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight);
+    std::array<std::uint32_t, 16> rgb_{};
+    std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);
+    bool shown_ = false;
+    double elapsed_ = 0;     // seconds of the virtual clock since its start
+    double passed_ = 0;      // of them, seconds the page made pass while the program waited
+    double paceUntil_ = 0;   // in the page's milliseconds
+};
+
+void BrowserHost::present(const FrameView& frame) {
+    pump();
+    if (shown_ && std::equal(frame.pixels.begin(), frame.pixels.end(), pixels_.begin()) &&
+        frame.rgb == rgb_) {
+        return;
+    }
+    std::copy(frame.pixels.begin(), frame.pixels.end(), pixels_.begin());
+    rgb_ = frame.rgb;
+    // Bytes R, G, B, A in memory order, as the canvas takes them.
+    for (std::size_t i = 0; i < pixels_.size(); ++i) {
+        const std::uint32_t c = rgb_[pixels_[i] & 15];
+        rgba_[i] = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    }
+    page_present(rgba_.data(), static_cast<int>(rgba_.size() * 4));
+    shown_ = true;
+}
+
+std::optional<Key> BrowserHost::nextKey(std::optional<double> timeoutSeconds) {
+    const auto key = peekKey(timeoutSeconds);
+    if (key) keys_.take();
+    return key;
+}
+
+std::optional<Key> BrowserHost::peekKey(std::optional<double> timeoutSeconds) {
+    pump();
+    if (!keys_.empty()) return keys_.peek();
+    if (timeoutSeconds && *timeoutSeconds <= 0) return std::nullopt;
+    if (virtualClock()) {
+        // As in a scripted run: a timed wait ends when time is made to pass, never by
+        // itself.
+        for (;;) {
+            const double before = passed_;
+            page_wait_for_key(timeoutSeconds ? *timeoutSeconds * 1000 : -1, 0);
+            pump();
+            if (!keys_.empty()) return keys_.peek();
+            if (timeoutSeconds && passed_ > before) return std::nullopt;
+        }
+    }
+    const double until = timeoutSeconds ? emscripten_get_now() + *timeoutSeconds * 1000 : 0;
+    for (;;) {
+        const double left = timeoutSeconds ? until - emscripten_get_now() : -1;
+        if (timeoutSeconds && left <= 0) return std::nullopt;
+        page_wait_for_key(left, 1);
+        pump();
+        if (!keys_.empty()) return keys_.peek();
+    }
+}
+
+void BrowserHost::discardKeys() {
+    pump();
+    keys_.clear();
+}
+
+std::optional<int> BrowserHost::takeFunctionKey() {
+    return keys_.takeFunctionKey();
+}
+
+DateTime BrowserHost::now() {
+    pump();
+    if (virtualClock()) return advancedBy(*options_.clock, elapsed_);
+    const std::time_t t = std::time(nullptr);
+    std::tm at{};
+    localtime_r(&t, &at);
+    return {at.tm_year + 1900, at.tm_mon + 1, at.tm_mday, at.tm_hour, at.tm_min, at.tm_sec};
+}
+
+// Sleeps, handing the page its event loop, until real time has caught up with the
+// drawing.
+void BrowserHost::pace(double cost) {
+    pump();
+    if (virtualClock()) elapsed_ += cost;
+    if (options_.speed <= 0 || cost <= 0) return;
+    const double start = emscripten_get_now();
+    if (paceUntil_ < start - kPaceSlackMs) paceUntil_ = start;
+    paceUntil_ += cost / options_.speed * 1000;
+    for (double left = paceUntil_ - start; left > 0; left = paceUntil_ - emscripten_get_now()) {
+        emscripten_sleep(static_cast<unsigned>(std::ceil(left)));
+    }
+    pump();
+}
+
+void BrowserHost::beep() {
+    page_beep();
+}
+
+PrintResult BrowserHost::print(const std::string& utf8Text) {
+    if (page_print(utf8Text.data(), static_cast<int>(utf8Text.size()))) return {true, {}};
+    return {false, std::string("La stampa del dialogo non è riuscita."_cp)};
+}
+
+std::optional<TextFile> BrowserHost::openTextFile(const std::string& name) {
+    const auto bytes = helpText(name);
+    if (!bytes) return std::nullopt;
+    return TextFile{std::string(*bytes)};
+}
+
+void BrowserHost::waitForRestart(const FrameView& frame) {
+    present(frame);
+    page_wait_for_restart();
+    pump();
+    keys_.clear();
+}
+
+void BrowserHost::pump() {
+    char text[256];  // one key press, or the text of one composition
+    for (int code; (code = page_take_key(text, sizeof text)) >= 0;) {
+        if (code == 0) {
+            for (int refused = keys_.pushText(text); refused > 0; --refused) beep();
+        } else if (const auto key = namedKey(code)) {
+            keys_.push(*key);
+        }
+    }
+    const double passed = page_take_passed_seconds();
+    passed_ += passed;
+    elapsed_ += passed;
+}
+
+}  // namespace
+
+std::unique_ptr<WebHost> openWebHost(const WebOptions& options) {
+    return std::make_unique<BrowserHost>(options);
+}
+
+}  // namespace dumo::platform

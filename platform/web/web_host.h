@@ -1,0 +1,28 @@
+// The browser host: the 640x200 screen on the page's canvas, keys from the page, the
+// beep and printing through the page. Built with Emscripten and Asyncify: every wait of
+// the program hands control back to the page's event loop.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/host.h"
+
+namespace dumo::platform {
+
+struct WebOptions {
+    double speed = 1.0;              // pace of the drawing: 1 as designed, 0 at once
+    std::optional<DateTime> clock;   // a virtual clock starting there, moved on as the
+                                     // script host moves its own; none: the real clock
+};
+
+class WebHost : public Host {
+  public:
+    // Shows `frame` as the program's last screen and waits until the page asks for a new
+    // start.
+    virtual void waitForRestart(const FrameView& frame) = 0;
+};
+
+std::unique_ptr<WebHost> openWebHost(const WebOptions& options);
+
+}  // namespace dumo::platform

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the browser edition into build/web and serves it on http://localhost:8000
+# (PORT=N for another port). Open http://localhost:8000/ for edition B,
+# http://localhost:8000/?edition=a for edition A; build/web/dumo-single.html is the whole
+# page in one file, to be opened from disk.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+if [ ! -f build/web/build.ninja ]; then
+    emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build build/web
+port=${PORT:-8000}
+echo "D.U.M.O. on http://localhost:$port/ (Ctrl+C ends)"
+exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web

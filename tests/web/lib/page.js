@@ -1,0 +1,122 @@
+// One run of the page in the browser, driven as the script host drives the program: a
+// key only when the program waits for one.
+"use strict";
+
+const { PNG } = require("pngjs");
+
+// The DOM key, the code and the Windows key code of the key file's named keys.
+const NAMED_KEYS = {
+  Enter: { key: "Enter", code: "Enter", windowsVirtualKeyCode: 13, text: "\r" },
+  Esc: { key: "Escape", code: "Escape", windowsVirtualKeyCode: 27 },
+  Backspace: { key: "Backspace", code: "Backspace", windowsVirtualKeyCode: 8 },
+  Delete: { key: "Delete", code: "Delete", windowsVirtualKeyCode: 46 },
+  Left: { key: "ArrowLeft", code: "ArrowLeft", windowsVirtualKeyCode: 37 },
+  Right: { key: "ArrowRight", code: "ArrowRight", windowsVirtualKeyCode: 39 },
+  Home: { key: "Home", code: "Home", windowsVirtualKeyCode: 36 },
+  End: { key: "End", code: "End", windowsVirtualKeyCode: 35 },
+};
+for (let n = 1; n <= 12; ++n) {
+  NAMED_KEYS["F" + n] = { key: "F" + n, code: "F" + n, windowsVirtualKeyCode: 111 + n };
+}
+
+class PageRun {
+  constructor(page, cdp) {
+    this.page = page;
+    this.cdp = cdp;
+    this.typing = "keys"; // or "field": characters through the text field, as tablets do
+  }
+
+  static async open(browser, url, { downloads } = {}) {
+    const page = await browser.newPage();
+    const cdp = await page.createCDPSession();
+    if (downloads) {
+      await cdp.send("Browser.setDownloadBehavior", {
+        behavior: "allow",
+        downloadPath: downloads,
+        eventsEnabled: true,
+      });
+    }
+    const run = new PageRun(page, cdp);
+    page.on("pageerror", (e) => run.errors.push(e.message));
+    page.on("console", (m) => {
+      if (m.type() === "error") run.errors.push(m.text());
+    });
+    run.errors = [];
+    await page.setViewport({ width: 1024, height: 700 });
+    await page.goto(url, { waitUntil: "load" });
+    await run.settle(0);
+    return run;
+  }
+
+  state() {
+    return this.page.evaluate(() => ({ state: dumo.state, waits: dumo.waits }));
+  }
+
+  // Waits until the program waits for a key again (after `waits` waits) or has ended.
+  settle(waits) {
+    return this.page.evaluate((n) => dumo.whenWaiting(n), waits);
+  }
+
+  async pressNamed(name) {
+    const k = NAMED_KEYS[name];
+    await this.cdp.send("Input.dispatchKeyEvent", { type: "keyDown", ...k, unmodifiedText: k.text });
+    await this.cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: k.key, code: k.code,
+      windowsVirtualKeyCode: k.windowsVirtualKeyCode });
+  }
+
+  async typeCharacter(c) {
+    if (this.typing === "field") {
+      await this.cdp.send("Input.insertText", { text: c });
+      return;
+    }
+    const code = c === " " ? { code: "Space", windowsVirtualKeyCode: 32 } : {};
+    await this.cdp.send("Input.dispatchKeyEvent", { type: "keyDown", key: c, text: c,
+      unmodifiedText: c, ...code });
+    await this.cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: c, ...code });
+  }
+
+  // Runs the commands; `onShot(name, png)` for each shot. Stops when the program ends.
+  async run(commands, onShot) {
+    for (const command of commands) {
+      const { state, waits } = await this.state();
+      if (state === "ended") return;
+      if (command.shot !== undefined) {
+        await onShot(command.shot, await this.screen());
+      } else if (command.wait !== undefined) {
+        const ended = await this.page.evaluate((s) => dumo.pass(s), command.wait);
+        if (ended) await this.settle(waits);
+      } else {
+        if (command.character) {
+          await this.typeCharacter(command.key);
+        } else {
+          await this.pressNamed(command.key);
+        }
+        await this.settle(waits);
+      }
+    }
+  }
+
+  // The program's 640x200 screen as the page holds it.
+  async screen() {
+    const url = await this.page.evaluate(() => document.getElementById("screen").toDataURL());
+    return PNG.sync.read(Buffer.from(url.slice(url.indexOf(",") + 1), "base64"));
+  }
+
+  close() {
+    return this.page.close();
+  }
+}
+
+// How many pixels of two 640x200 pictures differ in colour.
+function differingPixels(a, b) {
+  if (a.width !== b.width || a.height !== b.height) return a.width * a.height;
+  let count = 0;
+  for (let i = 0; i < a.data.length; i += 4) {
+    if (a.data[i] !== b.data[i] || a.data[i + 1] !== b.data[i + 1] || a.data[i + 2] !== b.data[i + 2]) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+module.exports = { PageRun, differingPixels, NAMED_KEYS };

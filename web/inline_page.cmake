@@ -1,0 +1,23 @@
+# Writes OUT: DIR/index.html with its style sheet, its scripts and the module MODULE put
+# inside it, so that the one file is the whole page.
+file(READ ${DIR}/index.html page)
+string(REGEX MATCHALL "<link rel=\"stylesheet\" href=\"[^\"]+\">" sheets "${page}")
+foreach(tag ${sheets})
+  string(REGEX REPLACE ".*href=\"([^\"]+)\".*" "\\1" file "${tag}")
+  file(READ ${DIR}/${file} text)
+  string(REPLACE "${tag}" "<style>\n${text}</style>" page "${page}")
+endforeach()
+string(REGEX MATCHALL "<script src=\"[^\"]+\"></script>" scripts "${page}")
+foreach(tag ${scripts})
+  string(REGEX REPLACE ".*src=\"([^\"]+)\".*" "\\1" file "${tag}")
+  if(file STREQUAL "dumo.js")
+    set(file ${MODULE})
+  endif()
+  file(READ ${DIR}/${file} text)
+  string(REPLACE "</script" "<\\/script" text "${text}")
+  string(REPLACE "${tag}" "<script>\n${text}</script>" page "${page}")
+endforeach()
+# Nothing to install or cache from a file.
+string(REGEX REPLACE "<link rel=\"manifest\"[^>]*>\n?" "" page "${page}")
+file(WRITE ${OUT}.tmp "${page}")
+file(RENAME ${OUT}.tmp ${OUT})

@@ -1,0 +1,39 @@
+// The beep: 800 Hz for a quarter of a second, faded in and out so it does not click.
+// Browsers start sound only after the user has done something on the page, so the audio
+// starts at the first key or touch; a beep before that is silent, with no error.
+"use strict";
+
+var DumoSound = (function () {
+  const HERTZ = 800;
+  const SECONDS = 0.25;
+  const FADE = 0.01;
+  let context = null;
+
+  function unlock() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    try {
+      if (!context) context = new Context();
+      if (context.state === "suspended") context.resume().catch(() => {});
+    } catch (e) {
+      context = null;
+    }
+  }
+
+  function beep() {
+    if (!context || context.state !== "running") return;
+    const start = context.currentTime;
+    const tone = context.createOscillator();
+    const volume = context.createGain();
+    tone.frequency.value = HERTZ;
+    volume.gain.setValueAtTime(0, start);
+    volume.gain.linearRampToValueAtTime(0.3, start + FADE);
+    volume.gain.setValueAtTime(0.3, start + SECONDS - FADE);
+    volume.gain.linearRampToValueAtTime(0, start + SECONDS);
+    tone.connect(volume).connect(context.destination);
+    tone.start(start);
+    tone.stop(start + SECONDS);
+  }
+
+  return { unlock, beep };
+})();
