@@ -120,7 +120,8 @@ void classifyCharacters(Session& session) {
         return;
     }
     bool triple = false;
-    for (std::size_t i = 2; i < m.size(); ++i) triple = triple || (m[i] == m[i - 1] && m[i] == m[i - 2]);
+    for (std::size_t i = 2; i < m.size(); ++i)
+        triple = triple || (m[i] == m[i - 1] && m[i] == m[i - 2]);
     if (triple) st.topicCode = Topic::RandomTyping;
 }
 

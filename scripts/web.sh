@@ -6,8 +6,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# The icons are the program's face, drawn by its native tool.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUMO_TESTS=OFF -DDUMO_BENCHMARKS=OFF >/dev/null
+cmake --build build/release --target dumopd-icon
 if [ ! -f build/web/build.ninja ]; then
-    emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DDUMO_ICON_TOOL="$PWD/build/release/dumopd-icon" >/dev/null
 fi
 cmake --build build/web
 port=${PORT:-8000}

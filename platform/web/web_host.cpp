@@ -19,11 +19,11 @@
 EM_JS(void, page_present, (const void* rgba, int size), {
     Module.page.present(HEAPU8.subarray(rgba, rgba + size));
 });
-// Resolves when the page has a key for the program; for a wait of `timeoutMs` (below 0:
-// for ever), when that time has passed on the real clock, or on a virtual one when the
-// page makes time pass.
-EM_ASYNC_JS(void, page_wait_for_key, (double timeoutMs, int realClock), {
-    await Module.page.waitForKey(timeoutMs, realClock);
+// Resolves to 1 when the page has a key for the program, to 0 when a wait of `timeoutMs`
+// (below 0: for ever) is over: on the real clock when that time has passed, on a virtual
+// one when the page has made that much time pass.
+EM_ASYNC_JS(int, page_wait_for_key, (double timeoutMs, int realClock), {
+    return await Module.page.waitForKey(timeoutMs, realClock) ? 1 : 0;
 });
 // The page's next keyboard event: -1 none, 0 typed text (written into `text`), or the
 // code of a named key (see KeyCode).
@@ -67,9 +67,9 @@ std::optional<Key> namedKey(int code) {
         return Key::ofFunction(code - kFunctionBase);
     }
     static constexpr std::pair<int, KeyKind> kKinds[] = {
-        {kEnter, KeyKind::Enter}, {kEscape, KeyKind::Escape}, {kBackspace, KeyKind::Backspace},
-        {kDelete, KeyKind::Delete}, {kLeft, KeyKind::Left},   {kRight, KeyKind::Right},
-        {kHome, KeyKind::Home},   {kEnd, KeyKind::End},       {kOther, KeyKind::Other},
+        {kEnter, KeyKind::Enter},   {kEscape, KeyKind::Escape}, {kBackspace, KeyKind::Backspace},
+        {kDelete, KeyKind::Delete}, {kLeft, KeyKind::Left},     {kRight, KeyKind::Right},
+        {kHome, KeyKind::Home},     {kEnd, KeyKind::End},       {kOther, KeyKind::Other},
     };
     for (const auto& [c, kind] : kKinds) {
         if (c == code) return Key::of(kind);
@@ -81,7 +81,7 @@ std::optional<Key> namedKey(int code) {
 // starts afresh, so no debt of drawing time builds up.
 constexpr double kPaceSlackMs = 100;
 
-class BrowserHost final : public WebHost {
+class BrowserHost : public WebHost {
   public:
     explicit BrowserHost(const WebOptions& options) : options_(options) {}
 
@@ -93,6 +93,7 @@ class BrowserHost final : public WebHost {
     DateTime now() override;
     void pace(double cost) override;
     void beep() override;
+    int beeps() const override { return beeps_; }
     PrintResult print(const std::string& utf8Text) override;
     std::optional<TextFile> openTextFile(const std::string& name) override;
     void waitForRestart(const FrameView& frame) override;
@@ -109,9 +110,9 @@ class BrowserHost final : public WebHost {
     std::array<std::uint32_t, 16> rgb_{};
     std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);
     bool shown_ = false;
-    double elapsed_ = 0;     // seconds of the virtual clock since its start
-    double passed_ = 0;      // of them, seconds the page made pass while the program waited
-    double paceUntil_ = 0;   // in the page's milliseconds
+    double elapsed_ = 0;    // seconds of the virtual clock since its start
+    double paceUntil_ = 0;  // in the page's milliseconds
+    int beeps_ = 0;
 };
 
 void BrowserHost::present(const FrameView& frame) {
@@ -142,14 +143,12 @@ std::optional<Key> BrowserHost::peekKey(std::optional<double> timeoutSeconds) {
     if (!keys_.empty()) return keys_.peek();
     if (timeoutSeconds && *timeoutSeconds <= 0) return std::nullopt;
     if (virtualClock()) {
-        // As in a scripted run: a timed wait ends when time is made to pass, never by
-        // itself.
+        // As in a scripted run: a timed wait ends when the page has made its time pass.
         for (;;) {
-            const double before = passed_;
-            page_wait_for_key(timeoutSeconds ? *timeoutSeconds * 1000 : -1, 0);
+            const bool typed = page_wait_for_key(timeoutSeconds ? *timeoutSeconds * 1000 : -1, 0);
             pump();
             if (!keys_.empty()) return keys_.peek();
-            if (timeoutSeconds && passed_ > before) return std::nullopt;
+            if (!typed) return std::nullopt;
         }
     }
     const double until = timeoutSeconds ? emscripten_get_now() + *timeoutSeconds * 1000 : 0;
@@ -196,6 +195,7 @@ void BrowserHost::pace(double cost) {
 }
 
 void BrowserHost::beep() {
+    ++beeps_;
     page_beep();
 }
 
@@ -226,9 +226,7 @@ void BrowserHost::pump() {
             keys_.push(*key);
         }
     }
-    const double passed = page_take_passed_seconds();
-    passed_ += passed;
-    elapsed_ += passed;
+    elapsed_ += page_take_passed_seconds();
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 namespace dumo::platform {
 
 struct WebOptions {
-    double speed = 1.0;              // pace of the drawing: 1 as designed, 0 at once
-    std::optional<DateTime> clock;   // a virtual clock starting there, moved on as the
-                                     // script host moves its own; none: the real clock
+    double speed = 1.0;             // pace of the drawing: 1 as designed, 0 at once
+    std::optional<DateTime> clock;  // a virtual clock starting there, moved on as the
+                                    // script host moves its own; none: the real clock
 };
 
 class WebHost : public Host {

@@ -4,13 +4,17 @@
 // The address may choose: ?edition=a (edition A; B otherwise), ?speed=N (pace of the
 // drawing: 1 as designed, 2 twice as fast, 0 at once) and ?clock=YYYY-MM-DD HH:MM:SS
 // (a virtual clock as the script host's: time passes only with the drawing and with
-// dumo.pass(seconds), and a timed wait ends only through dumo.pass).
+// dumo.pass(seconds), the page's form of a key file's "wait").
 //
 // window.dumo shows the program's state to whoever drives the page:
 //   state    "loading", "running", "waiting" (for a key) or "ended";
 //   waits    how many times the program has started waiting for a key;
-//   whenWaiting(n)  resolves when the program waits for the (n+1)-th time, or has ended;
-//   pass(seconds)   lets virtual time pass; true when it ended a timed wait.
+//   waitLeft seconds of dumo.pass still to pass;
+//   whenWaiting(n)  resolves when the program waits for the (n+1)-th time with no time
+//                   left to pass, or has ended;
+//   pass(seconds)   lets virtual time pass while the program waits, as a key file's
+//                   "wait": a timed wait takes what it needs and leaves the rest to the
+//                   waits that follow; a wait without a time takes it all.
 // The page keeps nothing: no cookies, no storage, nothing sent.
 "use strict";
 
@@ -47,6 +51,7 @@
   const dumo = {
     state: "loading",
     waits: 0,
+    waitLeft: 0,
     edition: edition(),
     speed: speed(),
     whenWaiting,
@@ -61,46 +66,60 @@
   let passedSeconds = 0;
   const watchers = [];
 
+  function settled(after) {
+    return dumo.state === "ended" || (dumo.state === "waiting" && dumo.waits > after && dumo.waitLeft === 0);
+  }
+
   function setState(state) {
     dumo.state = state;
     if (state === "waiting") dumo.waits += 1;
+    notify();
+  }
+
+  function notify() {
     for (let i = watchers.length - 1; i >= 0; --i) {
-      if (state === "ended" || (state === "waiting" && dumo.waits > watchers[i].after)) {
-        watchers[i].resolve(state);
+      if (settled(watchers[i].after)) {
+        watchers[i].resolve(dumo.state);
         watchers.splice(i, 1);
       }
     }
   }
 
   function whenWaiting(after) {
-    if (dumo.state === "ended" || (dumo.state === "waiting" && dumo.waits > after)) {
-      return Promise.resolve(dumo.state);
-    }
+    if (settled(after)) return Promise.resolve(dumo.state);
     return new Promise((resolve) => watchers.push({ after, resolve }));
   }
 
-  function wake() {
+  // Ends the program's wait: true when a key came, false when its time was up.
+  function wake(typed) {
     if (!waiter) return;
     clearTimeout(waiter.timer);
     const resolve = waiter.resolve;
     waiter = null;
     setState("running");
-    resolve();
+    resolve(typed);
+  }
+
+  // The virtual time left to pass goes to the waiting program, as much as its wait takes.
+  function spendWaitLeft() {
+    if (!waiter || waiter.realClock || dumo.waitLeft <= 0) return;
+    const spent = Math.min(dumo.waitLeft, waiter.secondsLeft);
+    dumo.waitLeft -= spent;
+    waiter.secondsLeft -= spent;
+    passedSeconds += spent;
+    if (waiter.secondsLeft <= 0) wake(false);
   }
 
   function pass(seconds) {
-    passedSeconds += seconds;
-    if (waiter && waiter.timed) {
-      wake();
-      return true;
-    }
-    return false;
+    dumo.waitLeft += seconds;
+    spendWaitLeft();
+    notify();
   }
 
   function deliver(key) {
     DumoSound.unlock();
     inbox.push(key);
-    wake();
+    wake(true);
   }
 
   const screen = DumoScreen.create($("stage"), $("screen"), $("view"));
@@ -132,12 +151,13 @@
   const page = {
     present: (rgba) => screen.present(rgba),
     waitForKey(timeoutMs, realClock) {
-      if (inbox.length > 0) return Promise.resolve();
+      if (inbox.length > 0) return Promise.resolve(true);
       return new Promise((resolve) => {
         const timed = timeoutMs >= 0;
-        const timer = timed && realClock ? setTimeout(wake, timeoutMs) : 0;
-        waiter = { resolve, timed, timer };
-        setState("waiting");
+        const timer = timed && realClock ? setTimeout(() => wake(false), timeoutMs) : 0;
+        waiter = { resolve, realClock, timer, secondsLeft: timed ? timeoutMs / 1000 : Infinity };
+        spendWaitLeft();
+        if (waiter) setState("waiting");
       });
     },
     takeKey: () => inbox.shift() || null,

@@ -33,6 +33,8 @@ function parseKeyFile(text) {
         fail("wait needs a number of seconds");
       }
       commands.push({ wait: seconds });
+    } else if (command === "at") {
+      fail("keys at a virtual time are for the script host only");
     } else if (command === "shot") {
       commands.push({ shot: argument });
     } else {

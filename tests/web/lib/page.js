@@ -83,8 +83,8 @@ class PageRun {
       if (command.shot !== undefined) {
         await onShot(command.shot, await this.screen());
       } else if (command.wait !== undefined) {
-        const ended = await this.page.evaluate((s) => dumo.pass(s), command.wait);
-        if (ended) await this.settle(waits);
+        await this.page.evaluate((s) => dumo.pass(s), command.wait);
+        await this.settle(-1);
       } else {
         if (command.character) {
           await this.typeCharacter(command.key);
