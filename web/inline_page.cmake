@@ -18,6 +18,6 @@ foreach(tag ${scripts})
   string(REPLACE "${tag}" "<script>\n${text}</script>" page "${page}")
 endforeach()
 # Nothing to install or cache from a file.
-string(REGEX REPLACE "<link rel=\"manifest\"[^>]*>\n?" "" page "${page}")
+string(REGEX REPLACE "<link rel=\"(manifest|icon)\"[^>]*>\n?" "" page "${page}")
 file(WRITE ${OUT}.tmp "${page}")
 file(RENAME ${OUT}.tmp ${OUT})

@@ -1,1 +1,198 @@
-module.exports = {};
+// The page's own behaviour, beyond the screens of the key files: the browser's keys kept
+// from the browser, the on-screen keys and the text field of tablets, the end and the
+// "Ricomincia" button, offline after one visit, the one-file page from file://, the
+// picture's fitting at several page sizes, and nothing stored.
+"use strict";
+
+const assert = require("assert");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { execFileSync } = require("child_process");
+const { PNG } = require("pngjs");
+
+const { PageRun, differingPixels } = require("./lib/page");
+const { parseKeyFile } = require("./lib/key_file");
+
+const CLOCK = "2026-01-15 09:30:00";
+
+// The script host's screen after `keys` (key-file text ending in "shot NAME").
+function hostScreen(program, keys, name) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "dumo-check-"));
+  fs.writeFileSync(path.join(dir, "k.keys"), keys);
+  execFileSync(program, ["--headless", "--keys", path.join(dir, "k.keys"), "--shots", dir,
+    "--clock", CLOCK]);
+  const png = PNG.sync.read(fs.readFileSync(path.join(dir, name + ".png")));
+  fs.rmSync(dir, { recursive: true, force: true });
+  return png;
+}
+
+async function sameAsHost(run, program, keys, name) {
+  const differing = differingPixels(await run.screen(), hostScreen(program, keys, name));
+  assert.strictEqual(differing, 0, `${differing} pixels differ from the script host's ${name}`);
+}
+
+module.exports = {
+  // F1, F3, F5, F6 and Backspace do nothing of the browser's: the page stays, and each
+  // keydown is marked as handled.
+  async "browser keys stay with the program"({ browser, pageUrl, programB }) {
+    const run = await PageRun.open(browser, pageUrl("b"));
+    await run.page.evaluate(() => {
+      window.unhandled = [];
+      window.addEventListener("keydown", (e) => e.defaultPrevented || unhandled.push(e.key));
+      window.sameDocument = true;
+    });
+    await run.run(parseKeyFile("key x\nkey g\ntype ab\n"));
+    for (const key of ["F1", "F3", "F5", "F6", "Backspace"]) await run.pressNamed(key);
+    const left = await run.page.evaluate(() => ({ unhandled, same: window.sameDocument === true }));
+    assert.deepStrictEqual(left.unhandled, [], "keys left to the browser");
+    assert.ok(left.same, "the page was left or reloaded");
+    await run.close();
+  },
+
+  // The on-screen F1 reaches the program as F1 does; the text field types as the keys do,
+  // a dead key's composition included, and the on-screen Invio sends the line.
+  async "on-screen keys and the tablet's text field"({ browser, pageUrl, programB }) {
+    const run = await PageRun.open(browser, pageUrl("b"));
+    await run.run(parseKeyFile("key x\nkey g\n"));
+    let { waits } = await run.state();
+    await run.page.click("#keys button[title='Visualizza questo schermo']");
+    await run.settle(waits);
+    await run.run(parseKeyFile("line il cane\n"));
+    await sameAsHost(run, programB, "key x\nkey g\nkey F1\nline il cane\nshot s\n", "s");
+    await run.run(parseKeyFile("key x\n"));
+
+    await run.page.focus("#typing");
+    run.typing = "field";
+    await run.run(parseKeyFile("type Il mio gatto \n"));
+    ({ waits } = await run.state());
+    await run.cdp.send("Input.imeSetComposition", { text: "\u00b4", selectionStart: 1, selectionEnd: 1 });
+    await run.cdp.send("Input.insertText", { text: "\u00e8" });
+    await run.settle(waits);
+    await run.run(parseKeyFile("type  nero\n"));
+    await sameAsHost(run, programB,
+      "key x\nkey g\nkey F1\nline il cane\nkey x\ntype Il mio gatto è nero\nshot s\n", "s");
+    ({ waits } = await run.state());
+    await run.page.click("#keys button[title='Invio']");
+    await run.settle(waits);
+    await sameAsHost(run, programB,
+      "key x\nkey g\nkey F1\nline il cane\nkey x\nline Il mio gatto è nero\nshot s\n", "s");
+    await run.close();
+  },
+
+  // The end shows the cleared screen and "Ricomincia", which starts again from the title.
+  async "the end and Ricomincia"({ browser, pageUrl, programB }) {
+    const run = await PageRun.open(browser, pageUrl("b"));
+    await run.run(parseKeyFile("key x\nkey g\nline ARRIVEDERCI\n"));
+    assert.strictEqual((await run.state()).state, "ended");
+    assert.ok(await run.page.$eval("#ended", (e) => !e.hidden), "no Ricomincia button");
+    const last = await run.screen();
+    assert.ok(last.data.every((v, i) => i % 4 === 3 || v === 0), "the last screen is not cleared");
+    await run.page.click("#restart");
+    await run.settle(-1);
+    await sameAsHost(run, programB, "shot title\n", "title");
+    await run.close();
+  },
+
+  // After one visit the service worker serves the page with the network off.
+  async "offline after one visit"({ browser, pageUrl, programB }) {
+    const run = await PageRun.open(browser, pageUrl("b"));
+    await run.page.evaluate(() => navigator.serviceWorker.ready);
+    await run.page.setOfflineMode(true);
+    await run.page.reload({ waitUntil: "load" });
+    await run.settle(0);
+    const controlled = await run.page.evaluate(() => !!navigator.serviceWorker.controller);
+    assert.ok(controlled, "the page did not come from the service worker");
+    await run.run(parseKeyFile("key x\nkey g\nline il mio cane\n"));
+    await sameAsHost(run, programB, "key x\nkey g\nline il mio cane\nshot s\n", "s");
+    await run.page.setOfflineMode(false);
+    await run.close();
+  },
+
+  // The one-file page opens from disk and runs.
+  async "the one-file page from file://"({ browser, pageDir, programB }) {
+    const file = "file://" + path.join(pageDir, "dumo-single.html");
+    const run = await PageRun.open(browser, `${file}?speed=0&clock=${encodeURIComponent(CLOCK)}`);
+    await run.run(parseKeyFile("key x\nkey g\nline la scuola\n"));
+    await sameAsHost(run, programB, "key x\nkey g\nline la scuola\nshot s\n", "s");
+    assert.deepStrictEqual(run.errors, []);
+    await run.close();
+  },
+
+  // The picture at 4:3, centred, whole vertical scale where it fits, at desktop, netbook
+  // and phone sizes; no column of a screen of thin vertical lines is lost.
+  async "the picture fits every page size"({ browser, pageUrl }) {
+    const run = await PageRun.open(browser, pageUrl("b"));
+    const sizes = [
+      { width: 1024, height: 700, deviceScaleFactor: 1 },
+      { width: 533, height: 450, deviceScaleFactor: 1 },
+      { width: 1920, height: 1080, deviceScaleFactor: 1 },
+      { width: 390, height: 844, deviceScaleFactor: 3 }, // a phone upright
+      { width: 844, height: 390, deviceScaleFactor: 3 }, // the same on its side
+    ];
+    const notes = [];
+    for (const size of sizes) {
+      await run.page.setViewport(size);
+      const r = await run.page.evaluate(() => {
+        // Thin vertical lines on every fourth column, drawn straight into the screen.
+        const screen = document.getElementById("screen").getContext("2d");
+        const lines = screen.createImageData(640, 200);
+        for (let i = 0; i < 640 * 200; ++i) {
+          const on = (i % 640) % 4 === 1;
+          lines.data.set(on ? [255, 255, 255, 255] : [0, 0, 0, 255], i * 4);
+        }
+        screen.putImageData(lines, 0, 0);
+        window.dispatchEvent(new Event("resize"));
+        const view = document.getElementById("view");
+        const stage = document.getElementById("stage").getBoundingClientRect();
+        const row = view.getContext("2d").getImageData(0, Math.floor(view.height / 2), view.width, 1).data;
+        // Each line stays a brighter column, and where there is room for it, a darker one
+        // parts it from the next.
+        let lost = 0;
+        let merged = 0;
+        const at = (x) => row[Math.min(view.width - 1, Math.max(0, x)) * 4];
+        const centre = (line) => Math.floor(((4 * line + 1.5) * view.width) / 640);
+        for (let line = 0; line < 160; ++line) {
+          const c = centre(line);
+          if (Math.max(at(c - 1), at(c), at(c + 1)) < 60) ++lost;
+          if (line < 159 && view.width >= 3 * 160) {
+            let darkest = 255;
+            for (let x = c + 1; x < centre(line + 1); ++x) darkest = Math.min(darkest, at(x));
+            if (darkest >= Math.max(at(c), at(centre(line + 1)))) ++merged;
+          }
+        }
+        const ratio = window.devicePixelRatio;
+        return { width: view.width, height: view.height, lost, merged, ratio,
+          room: { w: Math.floor(stage.width * ratio), h: Math.floor(stage.height * ratio) },
+          left: parseFloat(view.style.left) * ratio, top: parseFloat(view.style.top) * ratio };
+      });
+      const fourThirds = Math.floor((4 * r.height + 1) / 3);
+      assert.strictEqual(r.width, fourThirds, `not 4:3 at ${JSON.stringify(size)}`);
+      if (r.room.h >= 200 && Math.floor((4 * 200 * Math.floor(r.room.h / 200) + 1) / 3) <= r.room.w) {
+        assert.strictEqual(r.height % 200, 0, `no whole vertical scale at ${JSON.stringify(size)}`);
+      }
+      assert.ok(Math.abs(r.left - (r.room.w - r.width) / 2) <= 1, "not centred across");
+      assert.ok(Math.abs(r.top - (r.room.h - r.height) / 2) <= 1, "not centred down");
+      assert.strictEqual(r.lost, 0, `${r.lost} of 160 lines lost at ${r.width}x${r.height}`);
+      assert.strictEqual(r.merged, 0, `${r.merged} lines run into the next at ${r.width}x${r.height}`);
+      notes.push(`${size.width}x${size.height}@${size.deviceScaleFactor}: ${r.width}x${r.height}`);
+    }
+    await run.close();
+    return notes.join(", ");
+  },
+
+  // Nothing of the dialogue is kept: no cookies, no storage.
+  async "nothing stored"({ browser, pageUrl }) {
+    const run = await PageRun.open(browser, pageUrl("b"));
+    await run.run(parseKeyFile("key x\nkey g\nline mi chiamo Anna\n"));
+    const kept = await run.page.evaluate(() => ({
+      cookies: document.cookie,
+      local: localStorage.length,
+      session: sessionStorage.length,
+    }));
+    assert.deepStrictEqual(kept, { cookies: "", local: 0, session: 0 });
+    const { cookies } = await run.cdp.send("Network.getAllCookies");
+    assert.deepStrictEqual(cookies, []);
+    await run.close();
+  },
+};

@@ -66,16 +66,31 @@ var DumoScreen = (function () {
       draw();
     }
 
+    // Halves `source` until a linear stretch to `width` x `height` shrinks it by at most
+    // a half, which reaches every pixel: halving averages pairs, so a thin line fades but
+    // stays.
+    function halved(source, width, height) {
+      while (source.width >= 2 * width || source.height >= 2 * height) {
+        const half = document.createElement("canvas");
+        half.width = source.width >= 2 * width ? source.width / 2 : source.width;
+        half.height = source.height >= 2 * height ? source.height / 2 : source.height;
+        const context = half.getContext("2d");
+        context.imageSmoothingEnabled = true;
+        context.imageSmoothingQuality = "low";
+        context.drawImage(source, 0, 0, half.width, half.height);
+        source = half;
+      }
+      return source;
+    }
+
     function draw() {
       drawPending = false;
       if (!place || place.width <= 0) return;
       betweenContext.imageSmoothingEnabled = false;
       betweenContext.drawImage(screenCanvas, 0, 0, between.width, between.height);
       view.imageSmoothingEnabled = true;
-      // Shrinking (a picture under 640x200) averages, so thin lines fade but stay.
-      const shrinking = place.width < WIDTH || place.height < HEIGHT;
-      view.imageSmoothingQuality = shrinking ? "high" : "low";
-      view.drawImage(between, 0, 0, place.width, place.height);
+      view.imageSmoothingQuality = "low"; // linear
+      view.drawImage(halved(between, place.width, place.height), 0, 0, place.width, place.height);
     }
 
     // `rgba`: the 640x200 screen, four bytes a pixel.
