@@ -116,8 +116,11 @@ platform::RgbaImage renderFaceIcon(int size) {
         for (int cx = 0; cx < usedWide; ++cx) {
             const int count = counts[static_cast<std::size_t>(cy * cellsWide + cx)];
             if (count == 0) continue;
+            // A cell a line only grazes stays dark and one it mostly covers is full ink,
+            // which keeps the eyes apart from the head's outline.
+            const double cover = static_cast<double>(count) / (shrink * shrink);
             const std::uint32_t rgba =
-                blend(background, ink, static_cast<double>(count) / (shrink * shrink));
+                blend(background, ink, std::clamp((cover - 0.25) * 2, 0.0, 1.0));
             for (int dy = 0; dy < enlarge; ++dy)
                 for (int dx = 0; dx < enlarge; ++dx)
                     icon.pixels[static_cast<std::size_t>((offsetY + cy * enlarge + dy) * size +

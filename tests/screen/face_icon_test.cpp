@@ -71,18 +71,25 @@ TEST(FaceIcon, IsTheFaceDrawFaceDrawsEnlargedPixelByPixel) {
     }
 }
 
-// At 16 pixels, two screen pixels each way make one icon pixel: the pupils, solid boxes,
-// stay the brightest spots, one each side of the middle.
-TEST(FaceIcon, SixteenPixelsKeepsTwoBrightEyes) {
+// At 16 pixels, two screen pixels each way make one icon pixel: the face stays lines with
+// dark between them, not a blot, and the solid pupils are full ink, one each side.
+TEST(FaceIcon, SixteenPixelsKeepsTheLinesApartAndTwoEyes) {
     const auto icon = renderFaceIcon(16);
-    std::vector<int> whiteColumns;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            if (at(icon, x, y) == kWhite) whiteColumns.push_back(x);
-    ASSERT_FALSE(whiteColumns.empty());
-    EXPECT_TRUE(std::any_of(whiteColumns.begin(), whiteColumns.end(), [](int x) { return x < 7; }));
-    EXPECT_TRUE(std::any_of(whiteColumns.begin(), whiteColumns.end(), [](int x) { return x > 8; }));
-    EXPECT_LE(whiteColumns.size(), 8u);  // the lines themselves are grey, not white
+    const auto [left, top, right, bottom] = faceBounds(icon);
+    int dark = 0, fullInk = 0;
+    bool leftEye = false, rightEye = false;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            dark += at(icon, x, y) == kBlack;
+            fullInk += at(icon, x, y) == kWhite;
+            if (y < 8 && at(icon, x, y) == kWhite) (x < 8 ? leftEye : rightEye) = true;
+        }
+    }
+    const int area = (right - left + 1) * (bottom - top + 1);
+    EXPECT_GE(dark * 3, area);
+    EXPECT_LE(fullInk * 8, area);  // lines thinner than a pixel are grey
+    EXPECT_TRUE(leftEye);
+    EXPECT_TRUE(rightEye);
 }
 
 }  // namespace
