@@ -101,6 +101,8 @@ class BrowserHost : public WebHost {
   private:
     // Moves what the page has gathered (keys, time passed) into the host.
     void pump();
+    // Gives the page the screen, when it changed.
+    void show();
     // Whether the program waits on a clock of its own rather than the real one.
     bool virtualClock() const { return options_.clock.has_value(); }
 
@@ -109,27 +111,34 @@ class BrowserHost : public WebHost {
     std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight);
     std::array<std::uint32_t, 16> rgb_{};
     std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);
-    bool shown_ = false;
+    bool stale_ = true;     // the screen changed since the page was given it
     double elapsed_ = 0;    // seconds of the virtual clock since its start
     double paceUntil_ = 0;  // in the page's milliseconds
     int beeps_ = 0;
 };
 
+// The screen goes to the page only when the page can show it, when the program waits or
+// sleeps: in between, the page's event loop would not let it be seen.
 void BrowserHost::present(const FrameView& frame) {
     pump();
-    if (shown_ && std::equal(frame.pixels.begin(), frame.pixels.end(), pixels_.begin()) &&
+    if (std::equal(frame.pixels.begin(), frame.pixels.end(), pixels_.begin()) &&
         frame.rgb == rgb_) {
         return;
     }
     std::copy(frame.pixels.begin(), frame.pixels.end(), pixels_.begin());
     rgb_ = frame.rgb;
+    stale_ = true;
+}
+
+void BrowserHost::show() {
+    if (!stale_) return;
     // Bytes R, G, B, A in memory order, as the canvas takes them.
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
         const std::uint32_t c = rgb_[pixels_[i] & 15];
         rgba_[i] = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
     }
     page_present(rgba_.data(), static_cast<int>(rgba_.size() * 4));
-    shown_ = true;
+    stale_ = false;
 }
 
 std::optional<Key> BrowserHost::nextKey(std::optional<double> timeoutSeconds) {
@@ -142,6 +151,7 @@ std::optional<Key> BrowserHost::peekKey(std::optional<double> timeoutSeconds) {
     pump();
     if (!keys_.empty()) return keys_.peek();
     if (timeoutSeconds && *timeoutSeconds <= 0) return std::nullopt;
+    show();
     if (virtualClock()) {
         // As in a scripted run: a timed wait ends when the page has made its time pass.
         for (;;) {
@@ -188,6 +198,7 @@ void BrowserHost::pace(double cost) {
     const double start = emscripten_get_now();
     if (paceUntil_ < start - kPaceSlackMs) paceUntil_ = start;
     paceUntil_ += cost / options_.speed * 1000;
+    show();
     for (double left = paceUntil_ - start; left > 0; left = paceUntil_ - emscripten_get_now()) {
         emscripten_sleep(static_cast<unsigned>(std::ceil(left)));
     }
@@ -212,6 +223,7 @@ std::optional<TextFile> BrowserHost::openTextFile(const std::string& name) {
 
 void BrowserHost::waitForRestart(const FrameView& frame) {
     present(frame);
+    show();
     page_wait_for_restart();
     pump();
     keys_.clear();

@@ -10,6 +10,8 @@
 //   state    "loading", "running", "waiting" (for a key) or "ended";
 //   waits    how many times the program has started waiting for a key;
 //   waitLeft seconds of dumo.pass still to pass;
+//   busyMs   how long the program ran between the last key it was woken by and its next
+//            wait (for the benchmark);
 //   whenWaiting(n)  resolves when the program waits for the (n+1)-th time with no time
 //                   left to pass, or has ended;
 //   pass(seconds)   lets virtual time pass while the program waits, as a key file's
@@ -52,6 +54,7 @@
     state: "loading",
     waits: 0,
     waitLeft: 0,
+    busyMs: 0,
     edition: edition(),
     speed: speed(),
     whenWaiting,
@@ -70,7 +73,11 @@
     return dumo.state === "ended" || (dumo.state === "waiting" && dumo.waits > after && dumo.waitLeft === 0);
   }
 
+  let wokenAt = 0;
+
   function setState(state) {
+    if (state === "waiting" && wokenAt) dumo.busyMs = performance.now() - wokenAt;
+    if (state === "running") wokenAt = performance.now();
     dumo.state = state;
     if (state === "waiting") dumo.waits += 1;
     notify();

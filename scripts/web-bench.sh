@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The browser edition's figures (tests/web/bench.js): sizes, time to the title, a turn in
+# the page against the native program. Builds what it needs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUMO_TESTS=OFF -DDUMO_BENCHMARKS=OFF >/dev/null
+cmake --build build/release --target dumopd-b dumopd-icon
+if [ ! -f build/web/build.ninja ]; then
+    emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DDUMO_ICON_TOOL="$PWD/build/release/dumopd-icon" >/dev/null
+fi
+cmake --build build/web
+cd tests/web
+[ -d node_modules ] || PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+exec node bench.js "$(realpath ../../build/web)" "$(realpath ../../build/release/dumopd-b)"
