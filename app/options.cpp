@@ -14,12 +14,20 @@ namespace dumo::app {
 
 namespace {
 
-// A value as the error line shows it: in quotes, with no control character that could
-// break the line.
+// Typed text as the error line shows it: with no control character that could break the
+// line.
+std::string printable(std::string_view typed) {
+    std::string out;
+    for (const char c : typed) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    return out;
+}
+
+// A value as the error line shows it: printable, in quotes.
 std::string quoted(std::string_view value) {
     std::string out = "\"";
-    for (const char c : value) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-    return out + "\"";
+    out += printable(value);
+    out += '"';
+    return out;
 }
 
 // The window sleeps each drawing's time divided by the speed: 0 draws at once, and the
@@ -105,7 +113,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         const std::string_view name = arg.substr(0, equals);
         const OptionSpec* spec = findOption(name);
         if (!spec) {
-            parsed.error = arg.starts_with("-") ? "opzione sconosciuta " + std::string(name)
+            parsed.error = arg.starts_with("-") ? "opzione sconosciuta " + printable(name)
                                                 : "argomento inatteso " + quoted(arg);
             break;
         }

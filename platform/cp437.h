@@ -42,7 +42,8 @@ constexpr char32_t fromCp437(unsigned char byte) {
 inline constexpr char32_t kNotDecoded = 0xFFFD;
 
 // Decodes one UTF-8 sequence starting at text[pos]; advances pos. Malformed bytes give
-// kNotDecoded.
+// kNotDecoded, and so does a well-formed sequence that is not the shortest form of a
+// code point of Unicode.
 constexpr char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
     const auto lead = static_cast<unsigned char>(text[pos++]);
     int extra = 0;
@@ -66,6 +67,11 @@ constexpr char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
         if ((next & 0xC0) != 0x80) return kNotDecoded;
         cp = (cp << 6) | (next & 0x3F);
         ++pos;
+    }
+    // A longer form than the shortest, a surrogate half or a code point beyond Unicode's.
+    constexpr char32_t kShortest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kShortest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) {
+        return kNotDecoded;
     }
     return cp;
 }

@@ -26,6 +26,10 @@ packages=(
     imagemagick
     # the OpenGL renderer's picture under Xvfb, drawn in software
     libgl1-mesa-dri
+    # the fuzz targets (scripts/fuzz.sh): libFuzzer, its sanitizers, coverage reports
+    clang-16
+    libclang-rt-16-dev
+    llvm-16
     # the printing test
     cups
     cups-client

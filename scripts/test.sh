@@ -12,3 +12,5 @@ cmake --build build/release
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+# A short run of every fuzz target under ASan/UBSan (scripts/fuzz.sh for longer ones).
+bash scripts/fuzz.sh all 20

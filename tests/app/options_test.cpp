@@ -63,6 +63,7 @@ TEST(Options, CommandLineAnswers) {
         {{"--version"}, 0, "dumopd-b 1.0 (D.U.M.O., edizione B)\n", ""},
         {{"--fast"}, 2, "", "dumopd-b: opzione sconosciuta --fast" + seeHelp},
         {{"--fast=1"}, 2, "", "dumopd-b: opzione sconosciuta --fast" + seeHelp},
+        {{"--ve\n0sion"}, 2, "", "dumopd-b: opzione sconosciuta --ve?0sion" + seeHelp},
         {{"keys.txt"}, 2, "", "dumopd-b: argomento inatteso \"keys.txt\"" + seeHelp},
         {{"--keys"}, 2, "", "dumopd-b: --keys vuole un valore, FILE" + seeHelp},
         {{"--help=yes"}, 2, "", "dumopd-b: --help non vuole un valore" + seeHelp},

@@ -22,4 +22,20 @@ TEST(Cp437, RoundTripsEveryByteThroughUtf8) {
     EXPECT_EQ(utf8ToCp437(cp437ToUtf8(all)), all);
 }
 
+// Only the shortest form of a code point is UTF-8: a longer one (here "h" in two bytes or
+// three), a surrogate half or a code point beyond U+10FFFF is refused, as a broken
+// sequence is.
+TEST(Cp437, OverlongAndOutOfRangeSequencesAreNotDecoded) {
+    for (const char* bad : {"\xC1\xA8", "\xC0\x80", "\xE0\x81\xA8", "\xF0\x80\x81\xA8",
+                            "\xED\xA0\x80", "\xF4\x90\x80\x80"}) {
+        EXPECT_EQ(utf8ToCp437(bad), std::nullopt) << bad;
+        std::size_t pos = 0;
+        EXPECT_EQ(decodeUtf8(bad, pos), kNotDecoded) << bad;
+    }
+    for (const char* good : {"\xC2\xA0", "\xE0\xA0\x80", "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF"}) {
+        std::size_t pos = 0;
+        EXPECT_NE(decodeUtf8(good, pos), kNotDecoded) << good;
+    }
+}
+
 }  // namespace dumo::platform
