@@ -6,7 +6,8 @@
 int main(int argc, char** argv) {
     auto openWindow = [](const dumo::app::Options& o, std::string& error) {
         return dumo::platform::openWindowHost(
-            {o.speed, o.printTo, dumo::screen::renderFaceIcon(dumo::screen::kWindowIconSize)},
+            {o.speed, o.printTo, dumo::screen::renderFaceIcon(dumo::screen::kWindowIconSize),
+             o.reportFirstFrame},
             error);
     };
     return dumo::app::runProgram(argc, argv, dumo::engine::Edition::B, openWindow);

@@ -80,6 +80,11 @@ constexpr OptionSpec kOptions[] = {
          o.transcript = v;
          return std::string();
      }},
+    {"--report-start", "", "per le misure: su stderr l'ora del primo quadro mostrato",
+     [](Options& o, const std::string&) {
+         o.reportFirstFrame = true;
+         return std::string();
+     }},
     {"--help", "", "mostra questo aiuto ed esce",
      [](Options& o, const std::string&) {
          o.help = true;

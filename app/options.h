@@ -19,7 +19,8 @@ struct Options {
     std::optional<std::string> trace;
     std::optional<std::string> transcript;
     std::optional<std::string> printTo;
-    double speed = 1.0;  // pace of the drawing in the window: 0 draws at once
+    double speed = 1.0;             // pace of the drawing in the window: 0 draws at once
+    bool reportFirstFrame = false;  // the window says on standard error when it first shows
     bool help = false;
     bool version = false;
 };

@@ -18,7 +18,7 @@ ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # Start-up: from launch to the first frame the window presents, over five starts.
 for i in 1 2 3 4 5; do
     start=$(date +%s.%N)
-    DUMO_REPORT_FIRST_FRAME=1 "$program" 2>"$work/err" &
+    "$program" --report-start 2>"$work/err" &
     pid=$!
     until grep -q "first frame" "$work/err" 2>/dev/null; do sleep 0.01; done
     shown=$(sed -n 's/.*presented at \([0-9.]*\) s.*/\1/p' "$work/err")

@@ -6,9 +6,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
-#include <string_view>
 #include <vector>
 
 #include "platform/key_queue.h"
@@ -97,10 +95,8 @@ class WindowHost final : public Host {
     bool reportFirstFrame_ = false;
 };
 
-WindowHost::WindowHost(const WindowOptions& options) : options_(options) {
-    const char* report = std::getenv("DUMO_REPORT_FIRST_FRAME");
-    reportFirstFrame_ = report && std::string_view(report) == "1";
-}
+WindowHost::WindowHost(const WindowOptions& options)
+    : options_(options), reportFirstFrame_(options.reportFirstFrame) {}
 
 bool WindowHost::create(std::string& error) {
     SDL_Rect desktop{0, 0, 1024, 768};

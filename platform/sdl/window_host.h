@@ -14,6 +14,9 @@ struct WindowOptions {
     double speed = 1.0;  // pace of the drawing: 1 as designed, 0 at once
     std::optional<std::string> printTo;
     RgbaImage icon;  // the window's icon; none when empty
+    // One line on standard error when the first frame is shown, with the time since the
+    // epoch: how scripts/measure-window.sh times the start-up.
+    bool reportFirstFrame = false;
 };
 
 // Opens the window; none, with `error` set to one clear line, when no display can be opened.

@@ -5,8 +5,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace dumo::platform {
 
@@ -108,6 +110,37 @@ TEST_F(WindowHostTest, DrawingAndPacingKeepTheKeysTypedMeanwhile) {
     host->pace(0.01);
     host->present(frame);
     EXPECT_EQ(host->nextKey(0), Key::ofCharacter('s'));
+}
+
+}  // namespace dumo::platform
+
+namespace dumo::platform {
+
+// The start-up is timed by the one line the window writes when it first shows a frame.
+TEST(WindowHostFirstFrame, IsReportedOnceAndOnlyWhenAsked) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::vector<std::uint8_t> pixels(kScreenWidth * kScreenHeight, 1);
+    const FrameView frame{pixels, {}};
+    for (const bool asked : {false, true}) {
+        std::string error;
+        WindowOptions options;
+        options.reportFirstFrame = asked;
+        auto host = openWindowHost(options, error);
+        ASSERT_TRUE(host) << error;
+        ::testing::internal::CaptureStderr();
+        host->present(frame);
+        host->present(frame);
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        if (asked) {
+            EXPECT_TRUE(said.starts_with("dumopd: first frame presented at ")) << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+    }
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace dumo::platform
