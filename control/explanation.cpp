@@ -1,8 +1,10 @@
+#include "control/explanation.h"
+
 #include <array>
 #include <string_view>
 
 #include "control/key_routines.h"
-#include "control/opening.h"
+#include "control/topic_suggestion.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
 #include "screen/print_at.h"
@@ -56,12 +58,12 @@ void explainHowItWorks(engine::Session& session) {
         engine::sayInBoxes);
     waitForKey(session);
     engine::say(session, "E i NUMERI mi fanno strani effetti"_cp, engine::sayInBoxes);
-    waitForKeyOrTime(session, 2);
+    pauseForKey(session, 2);
 
     engine::say(session, "Io parlo in questa parte dello schermo"_cp, engine::sayInBlocks);
     screen::blankAt(display, 22, 3, 69);
     screen::printAt(display, 22, 3, "TU SCRIVI IN QUESTA ZONA. FACILE, NO?"_cp);
-    waitUntilKeyPressed(session);
+    pauseForKey(session);
     screen::blankAt(display, 22, 3, 41);
 
     engine::say(
@@ -71,7 +73,7 @@ void explainHowItWorks(engine::Session& session) {
         engine::sayInBoxes);
     screen::blankAt(display, 22, 3, 66);
     screen::blankAt(display, 23, 3, 66);
-    waitUntilKeyPressed(session);
+    pauseForKey(session);
 
     engine::say(session, "Bene, ora possiamo iniziare..."_cp, engine::sayInCircles);
     screen::blankAt(display, 22, 3, 69);

@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "control/display_mode_handler.h"
+#include "control/explanation.h"
 #include "control/help_files.h"
 #include "control/key_routines.h"
-#include "control/opening.h"
 #include "control/quitting.h"
 #include "control/transcript_view.h"
+#include "control/user_name.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
 

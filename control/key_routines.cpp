@@ -49,12 +49,8 @@ void waitForKey(engine::Session& session) {
     screen::blankAt(display, 23, 4, 18);
 }
 
-void waitForKeyOrTime(engine::Session& session, double seconds) {
+void pauseForKey(engine::Session& session, std::optional<double> seconds) {
     session.peekKey(seconds);
-}
-
-void waitUntilKeyPressed(engine::Session& session) {
-    session.peekKey();
 }
 
 }  // namespace dumo::control

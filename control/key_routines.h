@@ -10,9 +10,8 @@ namespace dumo::control {
 void askYesNo(engine::Session& session);
 // "PREMI UN TASTO" at row 23, column 5, then any key (a "g" or "G" sets skipOpening).
 void waitForKey(engine::Session& session);
-// Waits until a key is pressed or `seconds` have passed; the key stays queued.
-void waitForKeyOrTime(engine::Session& session, double seconds);
-// Waits without limit until a key is pressed; the key stays queued.
-void waitUntilKeyPressed(engine::Session& session);
+// Pauses until a key is pressed, or `seconds` have passed (none: without limit); the key
+// is only looked at, and stays queued for whatever reads the keyboard next.
+void pauseForKey(engine::Session& session, std::optional<double> seconds = std::nullopt);
 
 }  // namespace dumo::control

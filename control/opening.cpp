@@ -1,7 +1,10 @@
 #include "control/opening.h"
 
+#include "control/explanation.h"
 #include "control/field_entry.h"
 #include "control/key_routines.h"
+#include "control/topic_suggestion.h"
+#include "control/user_name.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
 #include "screen/print_at.h"

@@ -46,7 +46,7 @@ void stay(engine::Session& session) {
     screen::printAt(session.display, 23, 6, "    PREMI UN TASTO    "_cp);
     session.display.beep();
     // A key pressed here stays queued: it becomes the first key of the next line.
-    waitForKeyOrTime(session, 2);
+    pauseForKey(session, 2);
     st.message.clear();
 }
 

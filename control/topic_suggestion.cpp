@@ -1,9 +1,10 @@
+#include "control/topic_suggestion.h"
+
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "control/key_routines.h"
-#include "control/opening.h"
 #include "engine/reply_helpers.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"

@@ -1,6 +1,7 @@
+#include "control/user_name.h"
+
 #include "control/field_entry.h"
 #include "control/key_routines.h"
-#include "control/opening.h"
 #include "engine/speech.h"
 #include "platform/cp437.h"
 #include "screen/print_at.h"

@@ -91,7 +91,7 @@ void Display::putGlyph(int row, int column, unsigned char character) {
     }
 }
 
-void Display::onScreen() {
+void Display::scrollCursorOntoScreen() {
     while (cursorRow_ > kTextRows) {
         scrollUp();
         --cursorRow_;
@@ -99,7 +99,7 @@ void Display::onScreen() {
 }
 
 void Display::printLine(std::string_view text) {
-    onScreen();  // even an empty line takes its row
+    scrollCursorOntoScreen();  // even an empty line takes its row
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         if (c == kCarriageReturn) {
@@ -107,7 +107,7 @@ void Display::printLine(std::string_view text) {
             continue;
         }
         if (cursorColumn_ > kTextColumns) newRow();
-        onScreen();
+        scrollCursorOntoScreen();
         putGlyph(cursorRow_, cursorColumn_, c);
         ++cursorColumn_;
     }

@@ -54,7 +54,6 @@ class Display {
 
     ScreenMode mode() const { return mode_; }
     int foreground() const { return foreground_; }
-    int background() const { return background_; }
     int cursorRow() const { return cursorRow_; }
     int cursorColumn() const { return cursorColumn_; }
     platform::FrameView frame() const;
@@ -66,7 +65,7 @@ class Display {
     void newRow();
     void scrollUp();
     // Scrolls until the cursor stands on the screen again.
-    void onScreen();
+    void scrollCursorOntoScreen();
     void step(double cost);
     std::uint8_t attributeOf(int colour) const;
 

@@ -1,4 +1,5 @@
 #include "control/opening.h"
+#include "control/user_name.h"
 
 #include <gtest/gtest.h>
 
@@ -96,10 +97,10 @@ TEST(WaitForKey, CapitalGSkipsToo) {
     EXPECT_EQ(t.state().skipOpening, 1);
 }
 
-TEST(WaitUntilKeyPressed, TheKeyStaysQueued) {
+TEST(PauseForKey, TheKeyStaysQueued) {
     testing::TestSession t("key s\n");
-    waitUntilKeyPressed(t.session);
-    waitForKeyOrTime(t.session, 2);
+    pauseForKey(t.session);
+    pauseForKey(t.session, 2);
     askYesNo(t.session);
     EXPECT_EQ(t.state().yesNoAnswer, engine::YesNoAnswer::Yes);
 }
