@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -16,8 +17,9 @@
 // The page's side of the host: `Module.page`, handed to the module when the page starts
 // it (web/dumo-page.js).
 // clang-format off
-EM_JS(void, page_present, (const void* rgba, int size), {
-    Module.page.present(HEAPU8.subarray(rgba, rgba + size));
+// Rows `top` to `top + rows - 1` of the screen, four bytes R, G, B, A a pixel.
+EM_JS(void, page_present, (const void* rgba, int top, int rows), {
+    Module.page.present(HEAPU8.subarray(rgba, rgba + rows * 640 * 4), top, rows);
 });
 // Resolves to 1 when the page has a key for the program, to 0 when a wait of `timeoutMs`
 // (below 0: for ever) is over: on the real clock when that time has passed, on a virtual
@@ -77,6 +79,18 @@ std::optional<Key> namedKey(int code) {
     return std::nullopt;
 }
 
+// Whether two rows of the screen hold the same pixels, compared eight at a time.
+bool sameRow(const std::uint8_t* a, const std::uint8_t* b) {
+    static_assert(kScreenWidth % 8 == 0);
+    for (int x = 0; x < kScreenWidth; x += 8) {
+        std::uint64_t u, v;
+        std::memcpy(&u, a + x, 8);
+        std::memcpy(&v, b + x, 8);
+        if (u != v) return false;
+    }
+    return true;
+}
+
 // How far pace() may fall behind and still catch up; beyond it (a wait for a key) it
 // starts afresh, so no debt of drawing time builds up.
 constexpr double kPaceSlackMs = 100;
@@ -101,7 +115,7 @@ class BrowserHost : public WebHost {
   private:
     // Moves what the page has gathered (keys, time passed) into the host.
     void pump();
-    // Gives the page the screen, when it changed.
+    // Gives the page the screen last presented, when it changed.
     void show();
     // Whether the program waits on a clock of its own rather than the real one.
     bool virtualClock() const { return options_.clock.has_value(); }
@@ -111,34 +125,48 @@ class BrowserHost : public WebHost {
     std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight);
     std::array<std::uint32_t, 16> rgb_{};
     std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);
-    bool stale_ = true;     // the screen changed since the page was given it
+    std::optional<FrameView> frame_;  // presented and not yet shown
+    bool shown_ = false;
     double elapsed_ = 0;    // seconds of the virtual clock since its start
     double paceUntil_ = 0;  // in the page's milliseconds
     int beeps_ = 0;
 };
 
 // The screen goes to the page only when the page can show it, when the program waits or
-// sleeps: in between, the page's event loop would not let it be seen.
+// sleeps: in between, the page's event loop would not let it be seen. Every wait and
+// every sleep follows a present() of the screen as it stands, so the view is still valid
+// then.
 void BrowserHost::present(const FrameView& frame) {
     pump();
-    if (std::equal(frame.pixels.begin(), frame.pixels.end(), pixels_.begin()) &&
-        frame.rgb == rgb_) {
-        return;
-    }
-    std::copy(frame.pixels.begin(), frame.pixels.end(), pixels_.begin());
-    rgb_ = frame.rgb;
-    stale_ = true;
+    frame_ = frame;
 }
 
 void BrowserHost::show() {
-    if (!stale_) return;
+    if (!frame_) return;
+    const FrameView frame = *frame_;
+    frame_.reset();
+    // Only the rows that changed go to the page; a change of colours changes them all.
+    int first = 0, last = kScreenHeight - 1;
+    if (shown_ && frame.rgb == rgb_) {
+        auto rowChanged = [&](int y) {
+            return !sameRow(frame.pixels.data() + y * kScreenWidth,
+                            pixels_.data() + y * kScreenWidth);
+        };
+        while (first < kScreenHeight && !rowChanged(first)) ++first;
+        if (first == kScreenHeight) return;
+        while (!rowChanged(last)) --last;
+    }
+    const auto begin = static_cast<std::size_t>(first * kScreenWidth);
+    const auto end = static_cast<std::size_t>((last + 1) * kScreenWidth);
+    std::copy(frame.pixels.begin() + begin, frame.pixels.begin() + end, pixels_.begin() + begin);
+    rgb_ = frame.rgb;
+    shown_ = true;
     // Bytes R, G, B, A in memory order, as the canvas takes them.
-    for (std::size_t i = 0; i < pixels_.size(); ++i) {
+    for (std::size_t i = begin; i < end; ++i) {
         const std::uint32_t c = rgb_[pixels_[i] & 15];
         rgba_[i] = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
     }
-    page_present(rgba_.data(), static_cast<int>(rgba_.size() * 4));
-    stale_ = false;
+    page_present(rgba_.data() + begin, first, last + 1 - first);
 }
 
 std::optional<Key> BrowserHost::nextKey(std::optional<double> timeoutSeconds) {
@@ -212,7 +240,7 @@ void BrowserHost::beep() {
 
 PrintResult BrowserHost::print(const std::string& utf8Text) {
     if (page_print(utf8Text.data(), static_cast<int>(utf8Text.size()))) return {true, {}};
-    return {false, std::string("La stampa del dialogo non è riuscita."_cp)};
+    return {false, std::string("Non riesco a scrivere il file di stampa."_cp)};
 }
 
 std::optional<TextFile> BrowserHost::openTextFile(const std::string& name) {

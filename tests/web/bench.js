@@ -46,18 +46,28 @@ async function titleTimes(browser, server) {
   return times;
 }
 
+// A line in the page: the program's time for each of its keys, Enter and the reply
+// included, summed. The first round of lines warms the page's code up.
 async function pageTurns(browser, server) {
   const run = await PageRun.open(browser,
     `${server.url}index.html?speed=0&clock=${encodeURIComponent(CLOCK)}`);
   await run.run(parseKeyFile("key x\nkey g\n"));
-  const turns = [];
-  for (const line of LINES) {
-    for (const c of line) await run.run([{ key: c, character: true }]);
-    await run.run([{ key: "Enter" }]);
-    turns.push(await run.page.evaluate(() => dumo.busyMs));
+  const busy = () => run.page.evaluate(() => dumo.busyMs);
+  const lines = [];
+  for (let round = 0; round < 3; ++round) {
+    for (const line of LINES) {
+      let ms = 0;
+      for (const c of line) {
+        await run.run([{ key: c, character: true }]);
+        ms += await busy();
+      }
+      await run.run([{ key: "Enter" }]);
+      ms += await busy();
+      if (round > 0) lines.push(ms);
+    }
   }
   await run.close();
-  return turns;
+  return lines;
 }
 
 // The native turn: the script host's run of the same lines twenty times over, less its run
@@ -97,9 +107,9 @@ async function main() {
       `median ${median(titles).toFixed(0)}`);
     const turns = await pageTurns(browser, server);
     const nat = nativeTurn();
-    console.log(`one turn in the page (ms): median ${median(turns).toFixed(2)} of ${turns.length} ` +
-      `(${turns.map((t) => t.toFixed(1)).join(", ")})`);
-    console.log(`one turn natively, script host (ms): ${nat.toFixed(2)}; page / native: ` +
+    console.log(`one line typed and answered in the page (ms): median ${median(turns).toFixed(2)} ` +
+      `of ${turns.length} (${turns.map((t) => t.toFixed(1)).join(", ")})`);
+    console.log(`the same natively, script host (ms): ${nat.toFixed(2)}; page / native: ` +
       `${(median(turns) / nat).toFixed(2)}`);
   } finally {
     await browser.close();

@@ -17,18 +17,18 @@ const { parseKeyFile } = require("./lib/key_file");
 const CLOCK = "2026-01-15 09:30:00";
 
 // The script host's screen after `keys` (key-file text ending in "shot NAME").
-function hostScreen(program, keys, name) {
+function hostScreen(program, keys, name, options = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "dumo-check-"));
   fs.writeFileSync(path.join(dir, "k.keys"), keys);
   execFileSync(program, ["--headless", "--keys", path.join(dir, "k.keys"), "--shots", dir,
-    "--clock", CLOCK]);
+    "--clock", CLOCK, ...options]);
   const png = PNG.sync.read(fs.readFileSync(path.join(dir, name + ".png")));
   fs.rmSync(dir, { recursive: true, force: true });
   return png;
 }
 
-async function sameAsHost(run, program, keys, name) {
-  const differing = differingPixels(await run.screen(), hostScreen(program, keys, name));
+async function sameAsHost(run, program, keys, name, options) {
+  const differing = differingPixels(await run.screen(), hostScreen(program, keys, name, options));
   assert.strictEqual(differing, 0, `${differing} pixels differ from the script host's ${name}`);
 }
 
@@ -77,6 +77,33 @@ module.exports = {
     await run.settle(waits);
     await sameAsHost(run, programB,
       "key x\nkey g\nkey F1\nline il cane\nkey x\nline Il mio gatto è nero\nshot s\n", "s");
+    await run.close();
+  },
+
+  // "Stampa" opens the print dialog on the dialogue's text; a file the browser refuses to
+  // make is said on the F9 screen as a printout that cannot be written, and the questions
+  // go on.
+  async "the print dialog and a refused printout"({ browser, pageUrl, programB }) {
+    const toF9 = "key x\nkey g\nline la mia scuola\nkey F9\nline x\nkey s\n";
+    let run = await PageRun.open(browser, pageUrl("b"));
+    await run.run(parseKeyFile(toF9));
+    await run.page.evaluate(() => {
+      window.print = () => (window.printed = document.getElementById("print-text").textContent);
+    });
+    await run.page.click("#print");
+    const printed = await run.page.evaluate(() => window.printed);
+    assert.ok(/\nAMICO - La mia scuola\nDUMO:- /.test(printed), "the print dialog's text: " + printed);
+    await run.close();
+
+    run = await PageRun.open(browser, pageUrl("b"));
+    await run.page.evaluate(() => {
+      URL.createObjectURL = () => {
+        throw new Error("no files here");
+      };
+    });
+    await run.run(parseKeyFile(toF9));
+    const nowhere = path.join(os.tmpdir(), "dumo-no-such-folder", "dialogo.txt");
+    await sameAsHost(run, programB, toF9 + "shot s\n", "s", ["--print-to", nowhere]);
     await run.close();
   },
 

@@ -156,7 +156,7 @@
   window.addEventListener("pointerdown", () => DumoSound.unlock());
 
   const page = {
-    present: (rgba) => screen.present(rgba),
+    present: (rgba, top, rows) => screen.present(rgba, top, rows),
     waitForKey(timeoutMs, realClock) {
       if (inbox.length > 0) return Promise.resolve(true);
       return new Promise((resolve) => {

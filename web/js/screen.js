@@ -93,10 +93,10 @@ var DumoScreen = (function () {
       view.drawImage(halved(between, place.width, place.height), 0, 0, place.width, place.height);
     }
 
-    // `rgba`: the 640x200 screen, four bytes a pixel.
-    function present(rgba) {
-      image.data.set(rgba);
-      screen.putImageData(image, 0, 0);
+    // `rgba`: `rows` rows of the screen from row `top`, four bytes a pixel.
+    function present(rgba, top, rows) {
+      image.data.set(rgba, top * WIDTH * 4);
+      screen.putImageData(image, 0, 0, 0, top, WIDTH, rows);
       if (!drawPending) {
         drawPending = true;
         requestAnimationFrame(draw);

@@ -31,7 +31,13 @@ function serve(root) {
         return;
       }
       const type = TYPES[path.extname(file)] || "application/octet-stream";
-      response.writeHead(200, { "Content-Type": type, "Cache-Control": "no-cache" }).end(data);
+      // Isolated, the page's clock is fine enough to time the program's short runs.
+      response.writeHead(200, {
+        "Content-Type": type,
+        "Cache-Control": "no-cache",
+        "Cross-Origin-Opener-Policy": "same-origin",
+        "Cross-Origin-Embedder-Policy": "require-corp",
+      }).end(data);
     });
   });
   return new Promise((resolve, reject) => {
