@@ -15,23 +15,23 @@ namespace dumo::app {
 
 namespace {
 
+// Checked once the bytes have left the stream's buffer and the file is closed: a full
+// disk shows only then.
 bool writeTranscriptFile(const std::string& path, const engine::DialogueState& st) {
     std::ofstream out(path, std::ios::binary);
     out << engine::printableTranscript(st.transcriptHeader, st.transcript, st.pageFeed);
-    return static_cast<bool>(out);
+    out.flush();
+    out.close();
+    return !out.fail();
 }
 
 }  // namespace
 
 RunResult runOnHost(platform::Host& host, engine::Edition edition, const Options& options) {
+    // An output that fails is named once, at the end; the run and the other outputs go on.
+    const std::string program = programName(edition);
     std::unique_ptr<TraceWriter> trace;
-    if (options.trace) {
-        trace = std::make_unique<TraceWriter>(*options.trace);
-        if (!trace->ok()) {
-            std::cerr << "dumopd: cannot write the trace file " << *options.trace << "\n";
-            return {1, RunEnding::NotStarted};
-        }
-    }
+    if (options.trace) trace = std::make_unique<TraceWriter>(*options.trace);
     for (;;) {
         engine::Session session(host, edition);
         if (trace)
@@ -48,8 +48,13 @@ RunResult runOnHost(platform::Host& host, engine::Edition edition, const Options
         } catch (const platform::WindowClosed&) {
             result.ending = RunEnding::WindowClosed;
         }
+        if (trace && !trace->close()) {
+            std::cerr << program << ": cannot write the trace file " << *options.trace << "\n";
+            result.status = 1;
+        }
         if (options.transcript && !writeTranscriptFile(*options.transcript, session.state)) {
-            std::cerr << "dumopd: cannot write the transcript file " << *options.transcript << "\n";
+            std::cerr << program << ": cannot write the transcript file " << *options.transcript
+                      << "\n";
             result.status = 1;
         }
         return result;

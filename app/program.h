@@ -20,7 +20,7 @@ int runProgram(int argc, const char* const* argv, engine::Edition edition,
 
 // How a run on a host came to its end.
 enum class RunEnding {
-    NotStarted,    // an output file could not be opened
+    NotStarted,    // the dialogue has not run
     ProgramEnded,  // the user left: a farewell, F9 or F10
     KeysUsedUp,    // the key file ran out while the program waited for a key
     WindowClosed,

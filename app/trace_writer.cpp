@@ -30,16 +30,23 @@ std::string traceField(std::string_view cp437) {
 TraceWriter::TraceWriter(const std::string& path) : out_(path, std::ios::binary) {
     out_ << "turn\tanalysedTopic\tdispatchedTopic\tmatchedFragment\tfaceExpression\tmessage\treply"
             "\tbeeps\n";
-    out_.flush();
+    failed_ = !out_.flush();
 }
 
 void TraceWriter::write(const engine::ReplyRecord& r, int beeps) {
+    if (failed_) return;
     out_ << r.turn << '\t' << engine::topicNumber(r.analysedTopic) << '\t'
          << engine::topicNumber(r.dispatchedTopic) << '\t' << traceField(r.matchedFragment) << '\t'
          << r.faceExpression << '\t' << traceField(r.message) << '\t' << traceField(r.reply) << '\t'
          << beeps - beepsWritten_ << '\n';
     beepsWritten_ = beeps;
-    out_.flush();
+    failed_ = !out_.flush();
+}
+
+bool TraceWriter::close() {
+    if (out_.is_open()) out_.close();
+    failed_ = failed_ || out_.fail();
+    return !failed_;
 }
 
 }  // namespace dumo::app

@@ -14,12 +14,16 @@ std::string traceField(std::string_view cp437);
 class TraceWriter {
   public:
     explicit TraceWriter(const std::string& path);
-    bool ok() const { return static_cast<bool>(out_); }
+    // Every row is checked as it is written: once one fails, the file is given up.
+    bool ok() const { return !failed_; }
+    // Closes the file; false when any of it could not be written.
+    bool close();
     // `beeps`: how many the host has given so far; the row counts those since the row before.
     void write(const engine::ReplyRecord& record, int beeps);
 
   private:
     std::ofstream out_;
+    bool failed_ = false;
     int beepsWritten_ = 0;
 };
 

@@ -4,39 +4,63 @@
 
 #include <cstdio>
 #include <functional>
-#include <memory>
+#include <vector>
 
 namespace dumo::platform {
 
 namespace {
 
+// libpng reports an error by a long jump back to encodeRows, past every frame between:
+// none of them, encodeRows included, holds a C++ object, so no destructor is skipped.
+[[noreturn]] void jumpOut(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+void ignoreWarning(png_structp, png_const_charp) {}
+
+bool encodeRows(FILE* file, png_uint_32 width, png_uint_32 height, int colourType,
+                png_bytepp rows) {
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, jumpOut, ignoreWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, 8, colourType, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
 // Writes a PNG of `channels` bytes a pixel (3: RGB, 4: RGBA); `fillRow` puts row y into
 // the buffer it is given.
 bool writeRows(const std::string& path, int width, int height, int channels,
                const std::function<void(int y, png_byte* row)>& fillRow) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, info ? &info : nullptr);
-        return false;
-    }
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    std::vector<png_byte> row(static_cast<std::size_t>(width * channels));
+    const auto rowBytes = static_cast<std::size_t>(width * channels);
+    std::vector<png_byte> pixels(rowBytes * static_cast<std::size_t>(height));
+    std::vector<png_bytep> rows(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
-        fillRow(y, row.data());
-        png_write_row(png, row.data());
+        rows[static_cast<std::size_t>(y)] = pixels.data() + rowBytes * static_cast<std::size_t>(y);
+        fillRow(y, rows[static_cast<std::size_t>(y)]);
     }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    // A full disk shows only when the buffered bytes are written out.
-    return std::fclose(file.release()) == 0;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool encoded =
+        encodeRows(file, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+                   channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, rows.data());
+    // A full disk may show only when the buffered bytes are written out, at the close.
+    const bool flushed = std::fflush(file) == 0 && std::ferror(file) == 0;
+    const bool closed = std::fclose(file) == 0;
+    return encoded && flushed && closed;
 }
 
 }  // namespace

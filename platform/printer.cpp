@@ -24,7 +24,8 @@ PrintResult printToFile(const std::string& utf8Text, const std::string& path) {
     std::ofstream out(path, std::ios::binary | std::ios::app);
     out << utf8Text;
     out.flush();
-    if (!out) return failed("Non riesco a scrivere il file di stampa."_cp);
+    out.close();
+    if (out.fail()) return failed("Non riesco a scrivere il file di stampa."_cp);
     return {true, {}};
 }
 

@@ -54,4 +54,50 @@ TEST(Program, AKeyFileWithANumberOutOfRangeIsRefusedInOneLine) {
     }
 }
 
+int lineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+const std::string kDialogue = std::string(testing::kThroughOpening) +
+                              "line il mio gatto\nshot one\nline qwerty\nshot two\nline il cane\n";
+
+// An output that cannot be written is named once on standard error and the run ends with
+// status 1, while the others are written whole.
+TEST(Program, ATranscriptOnAFullDiskIsReportedAndTheTraceIsStillWritten) {
+    const fs::path dir = fs::path(DUMO_BINARY_DIR) / "program" / "full_transcript";
+    const ProgramRun run = runHeadless("full_transcript", kDialogue,
+                                       {"--transcript", "/dev/full", "--trace",
+                                        (dir / "trace.tsv").string(), "--shots", dir.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors, "dumopd-b: cannot write the transcript file /dev/full\n");
+    EXPECT_EQ(lineCount(testing::readFile((dir / "trace.tsv").string())), 4);
+}
+
+TEST(Program, ATraceThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
+    for (const std::string trace : {"/dev/full", "/nonexistent-folder/trace.tsv"}) {
+        const fs::path dir = fs::path(DUMO_BINARY_DIR) / "program" / "full_trace";
+        const ProgramRun run =
+            runHeadless("full_trace", kDialogue,
+                        {"--trace", trace, "--transcript", (dir / "transcript.txt").string(),
+                         "--shots", dir.string()});
+        EXPECT_EQ(run.status, 1) << trace;
+        EXPECT_EQ(run.errors, "dumopd-b: cannot write the trace file " + trace + "\n");
+        EXPECT_NE(testing::readFile((dir / "transcript.txt").string()).find("AMICO - Il cane"),
+                  std::string::npos)
+            << trace;
+        EXPECT_TRUE(fs::file_size(dir / "two.png") > 0) << trace;
+    }
+}
+
+TEST(Program, AScreenshotOnAFullDiskIsReportedAndTheNextIsWritten) {
+    const fs::path dir = fs::path(DUMO_BINARY_DIR) / "program" / "full_shot";
+    const ProgramRun first = runHeadless("full_shot", "key x\n");  // makes the folder afresh
+    fs::create_symlink("/dev/full", dir / "one.png");
+    const ProgramRun run = runHeadless("full_shot_run", kDialogue, {"--shots", dir.string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.errors,
+              "dumopd-b: cannot write the screenshot " + (dir / "one.png").string() + "\n");
+    EXPECT_TRUE(fs::file_size(dir / "two.png") > 0);
+}
+
 }  // namespace dumo::app
