@@ -54,6 +54,7 @@ async function pageTurns(browser, server) {
   await run.run(parseKeyFile("key x\nkey g\n"));
   const busy = () => run.page.evaluate(() => dumo.busyMs);
   const lines = [];
+  const answers = [];
   for (let round = 0; round < 3; ++round) {
     for (const line of LINES) {
       let ms = 0;
@@ -62,12 +63,15 @@ async function pageTurns(browser, server) {
         ms += await busy();
       }
       await run.run([{ key: "Enter" }]);
-      ms += await busy();
-      if (round > 0) lines.push(ms);
+      const answer = await busy();
+      if (round > 0) {
+        lines.push(ms + answer);
+        answers.push(answer);
+      }
     }
   }
   await run.close();
-  return lines;
+  return { lines, answers };
 }
 
 // The native turn: the script host's run of the same lines twenty times over, less its run
@@ -105,10 +109,11 @@ async function main() {
     const titles = await titleTimes(browser, server);
     console.log(`\ntitle waiting for a key, from navigation (ms): ${titles.map((t) => t.toFixed(0)).join(", ")}; ` +
       `median ${median(titles).toFixed(0)}`);
-    const turns = await pageTurns(browser, server);
+    const { lines: turns, answers } = await pageTurns(browser, server);
     const nat = nativeTurn();
     console.log(`one line typed and answered in the page (ms): median ${median(turns).toFixed(2)} ` +
       `of ${turns.length} (${turns.map((t) => t.toFixed(1)).join(", ")})`);
+    console.log(`of it, from Enter to the answer waiting (ms): median ${median(answers).toFixed(2)}`);
     console.log(`the same natively, script host (ms): ${nat.toFixed(2)}; page / native: ` +
       `${(median(turns) / nat).toFixed(2)}`);
   } finally {

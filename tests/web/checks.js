@@ -50,6 +50,18 @@ module.exports = {
     await run.close();
   },
 
+  // A character with no code page 437 form beeps and leaves the line as it was.
+  async "a character without a code page 437 form is refused"({ browser, pageUrl }) {
+    const run = await PageRun.open(browser, pageUrl("b"));
+    await run.run(parseKeyFile("key x\nkey g\ntype ciao\n"));
+    const before = await run.screen();
+    const beeps = await run.page.evaluate(() => dumo.beeps);
+    await run.run(parseKeyFile("key \u20ac\n"));
+    assert.strictEqual(await run.page.evaluate(() => dumo.beeps), beeps + 1, "no beep");
+    assert.strictEqual(differingPixels(await run.screen(), before), 0, "the line changed");
+    await run.close();
+  },
+
   // The on-screen F1 reaches the program as F1 does; the text field types as the keys do,
   // a dead key's composition included, and the on-screen Invio sends the line.
   async "on-screen keys and the tablet's text field"({ browser, pageUrl, programB }) {
@@ -105,6 +117,21 @@ module.exports = {
     const nowhere = path.join(os.tmpdir(), "dumo-no-such-folder", "dialogo.txt");
     await sameAsHost(run, programB, toF9 + "shot s\n", "s", ["--print-to", nowhere]);
     await run.close();
+  },
+
+  // On the real clock at ?speed=1 the title's zoom is seen frame by frame before the title
+  // waits for its key, as in the window.
+  async "the real clock paces the drawing"({ browser, server, programB }) {
+    const run = await PageRun.open(browser, `${server.url}index.html`, { settle: false });
+    const frames = new Set();
+    while ((await run.state()).state !== "waiting") {
+      frames.add((await run.screen()).data.toString("base64"));
+      await new Promise((r) => setTimeout(r, 50));
+    }
+    assert.ok(frames.size >= 3, `only ${frames.size} frames of the zoom were seen`);
+    await sameAsHost(run, programB, "shot title\n", "title");
+    await run.close();
+    return `${frames.size} frames of the zoom seen`;
   },
 
   // The end shows the cleared screen and "Ricomincia", which starts again from the title.

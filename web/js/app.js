@@ -10,6 +10,7 @@
 //   state    "loading", "running", "waiting" (for a key) or "ended";
 //   waits    how many times the program has started waiting for a key;
 //   waitLeft seconds of dumo.pass still to pass;
+//   beeps    how many beeps the program has asked for;
 //   busyMs   how long the program ran between the last key it was woken by and its next
 //            wait (for the benchmark);
 //   whenWaiting(n)  resolves when the program waits for the (n+1)-th time with no time
@@ -55,6 +56,7 @@
     waits: 0,
     waitLeft: 0,
     busyMs: 0,
+    beeps: 0,
     edition: edition(),
     speed: speed(),
     whenWaiting,
@@ -173,7 +175,10 @@
       passedSeconds = 0;
       return seconds;
     },
-    beep: () => DumoSound.beep(),
+    beep() {
+      dumo.beeps += 1;
+      DumoSound.beep();
+    },
     print: (bytes) => printing.offer(bytes),
     showEnd() {
       inbox.length = 0;

@@ -26,7 +26,8 @@ class PageRun {
     this.typing = "keys"; // or "field": characters through the text field, as tablets do
   }
 
-  static async open(browser, url, { downloads } = {}) {
+  // Opens `url`; unless `settle` is false, returns once the program waits for a key.
+  static async open(browser, url, { downloads, settle = true } = {}) {
     const page = await browser.newPage();
     const cdp = await page.createCDPSession();
     if (downloads) {
@@ -44,7 +45,7 @@ class PageRun {
     run.errors = [];
     await page.setViewport({ width: 1024, height: 700 });
     await page.goto(url, { waitUntil: "load" });
-    await run.settle(0);
+    if (settle) await run.settle(0);
     return run;
   }
 
