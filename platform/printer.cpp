@@ -1,9 +1,6 @@
 #include "platform/printer.h"
 
-#include <cups/cups.h>
-
 #include <fstream>
-#include <memory>
 
 #include "platform/cp437.h"
 
@@ -16,37 +13,12 @@ PrintResult failed(std::string_view message) {
     return {false, std::string(message)};
 }
 
-struct DestDeleter {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
-};
-
 PrintResult printToFile(const std::string& utf8Text, const std::string& path) {
     std::ofstream out(path, std::ios::binary | std::ios::app);
     out << utf8Text;
     out.flush();
     out.close();
     if (out.fail()) return failed("Non riesco a scrivere il file di stampa."_cp);
-    return {true, {}};
-}
-
-// One text/plain job on the default destination (the user's choice, LPDEST or PRINTER,
-// then the scheduler's default).
-PrintResult printOnDefaultDestination(const std::string& utf8Text) {
-    const std::unique_ptr<cups_dest_t, DestDeleter> dest(
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
-    if (!dest) return failed("Nessuna stampante disponibile: il dialogo non è stampato."_cp);
-    const int job =
-        cupsCreateJob(CUPS_HTTP_DEFAULT, dest->name, "DUMO", dest->num_options, dest->options);
-    if (job == 0) return failed("La stampante non accetta il dialogo: non è stampato."_cp);
-    bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, dest->name, job, "dialogo", CUPS_FORMAT_TEXT,
-                                  1) == HTTP_STATUS_CONTINUE;
-    sent = sent && cupsWriteRequestData(CUPS_HTTP_DEFAULT, utf8Text.data(), utf8Text.size()) ==
-                       HTTP_STATUS_CONTINUE;
-    const ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name);
-    if (!sent || finished >= IPP_STATUS_REDIRECTION_OTHER_SITE) {
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, job, 0);
-        return failed("La stampa del dialogo non è riuscita."_cp);
-    }
     return {true, {}};
 }
 

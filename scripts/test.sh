@@ -9,8 +9,13 @@ cmake --build build/test
 # The optimised programs too, as scripts/run.sh builds them: its warnings differ.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUMO_TESTS=OFF >/dev/null
 cmake --build build/release
+# The core alone, without SDL2 and without CUPS: the programs run headless and find no printer.
+cmake -S . -B build/core -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUMO_WINDOW=OFF -DDUMO_PRINTING=OFF \
+    -DDUMO_BENCHMARKS=OFF >/dev/null
+cmake --build build/core
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
+ctest --test-dir build/core --output-on-failure -j "$(nproc)" -E '^(web|fuzz)\.'
 # A short run of every fuzz target under ASan/UBSan (scripts/fuzz.sh for longer ones).
 bash scripts/fuzz.sh all 20
