@@ -15,7 +15,7 @@
 #include "platform/web/help_texts.h"
 
 // The page's side of the host: `Module.page`, handed to the module when the page starts
-// it (web/dumo-page.js).
+// it (web/js/app.js).
 // clang-format off
 // Rows `top` to `top + rows - 1` of the screen, four bytes R, G, B, A a pixel.
 EM_JS(void, page_present, (const void* rgba, int top, int rows), {

@@ -183,6 +183,7 @@
     showEnd() {
       inbox.length = 0;
       $("ended").hidden = false;
+      $("restart").focus();
       setState("ended");
       return new Promise((resolve) => {
         $("restart").onclick = () => {
@@ -203,9 +204,15 @@
       console.warn(text);
       if (/clock/.test(text)) notice('Orologio "' + clock + '" non valido: uso quello vero.');
     },
-  }).then(() => {
-    if (dumo.state === "loading") setState("running");
-  });
+  }).then(
+    () => {
+      if (dumo.state === "loading") setState("running");
+    },
+    (e) => {
+      console.warn("dumo:", e);
+      notice("Il programma non si \u00e8 potuto caricare: riprova a aprire la pagina.");
+    },
+  );
 
   // Offline after one visit, installable: the service worker keeps the page's files.
   if ("serviceWorker" in navigator && /^https?:$/.test(location.protocol)) {
