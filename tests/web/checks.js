@@ -81,7 +81,17 @@ module.exports = {
     await run.cdp.send("Input.imeSetComposition", { text: "\u00b4", selectionStart: 1, selectionEnd: 1 });
     await run.cdp.send("Input.insertText", { text: "\u00e8" });
     await run.settle(waits);
-    await run.run(parseKeyFile("type  nero\n"));
+    await run.run(parseKeyFile("type  \n"));
+    // A phone's keyboard composes a word letter by letter and may correct it at the end.
+    for (const text of ["n", "ne", "ner", "nerp", "ner"]) {
+      ({ waits } = await run.state());
+      await run.cdp.send("Input.imeSetComposition", { text, selectionStart: text.length,
+        selectionEnd: text.length });
+      await run.settle(waits);
+    }
+    ({ waits } = await run.state());
+    await run.cdp.send("Input.insertText", { text: "nero" });
+    await run.settle(waits);
     await sameAsHost(run, programB,
       "key x\nkey g\nkey F1\nline il cane\nkey x\ntype Il mio gatto è nero\nshot s\n", "s");
     ({ waits } = await run.state());

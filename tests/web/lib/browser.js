@@ -25,6 +25,7 @@ async function launch() {
     "--disable-background-networking",
     "--disable-component-update",
     "--disable-sync",
+    "--disable-dev-shm-usage", // containers keep /dev/shm small
     `--user-data-dir=${profile}`,
   ];
   // Chromium's sandbox refuses to run as root; anyone else keeps it.
