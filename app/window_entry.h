@@ -1,0 +1,19 @@
+// The window both editions open, from the options of their command line.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "platform/sdl/window_host.h"
+#include "screen/face_icon.h"
+
+namespace dumo::app {
+
+inline std::unique_ptr<platform::Host> openWindow(const Options& o, std::string& error) {
+    return platform::openWindowHost(
+        {o.speed, o.printTo, screen::renderFaceIcon(screen::kWindowIconSize), o.reportFirstFrame},
+        error);
+}
+
+}  // namespace dumo::app
