@@ -21,7 +21,7 @@ std::optional<platform::Key> Session::peekKey(std::optional<double> timeoutSecon
 
 std::optional<platform::Key> Session::awaitKey(std::optional<double> timeoutSeconds, bool take) {
     for (;;) {
-        display.present();
+        display.settle();
         const auto key = take ? host.nextKey(timeoutSeconds) : host.peekKey(timeoutSeconds);
         if (!key) return std::nullopt;
         if (key->kind != platform::KeyKind::Function || !functionKeys.isBound(key->function))

@@ -272,4 +272,11 @@ void Display::pace() {
     pendingCost_ = 0;
 }
 
+void Display::settle() {
+    host_.present(frame());
+    if (pendingCost_ <= 0) return;
+    host_.pace(pendingCost_);
+    pendingCost_ = 0;
+}
+
 }  // namespace dumo::screen

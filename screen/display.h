@@ -51,6 +51,9 @@ class Display {
     // Shows the screen through the host, and lets drawing time pass (see Host::pace).
     void present();
     void pace();
+    // Before a wait for a key: shows the screen and pays the drawing not yet paced, so that
+    // the wait starts with nothing owed and no later step pays for it.
+    void settle();
 
     ScreenMode mode() const { return mode_; }
     int foreground() const { return foreground_; }

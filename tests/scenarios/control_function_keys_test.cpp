@@ -102,12 +102,12 @@ TEST(ControlFunctionKeys, MissingHelpFileGetsANoticeAndTheDialogueGoesOn) {
     }
 }
 
-// A function key pressed while the reply is written in big letters (3 s into the run) is
+// A function key pressed while the reply is written in big letters (4 s into the run) is
 // served there and then; the dialogue goes on after it.
 TEST(ControlFunctionKeys, AKeyPressedWhileTheReplyIsDrawnIsServedAtOnce) {
     const ScenarioResult r =
         runScenario("control_keys_during_reply",
-                    kStart + "line il mio gatto\nat 3 key F1\nshot keys\nkey x\nline il cane\n");
+                    kStart + "line il mio gatto\nat 4 key F1\nshot keys\nkey x\nline il cane\n");
     EXPECT_EQ(textAt(shot(r, "keys"), 1, 1, 31), "I TASTI FUNZIONE PERMETTONO DI:");
     EXPECT_EQ(traceRows(r.trace).size(), 2u);
     EXPECT_TRUE(heard(r, "AMICO - Il mio gatto"));
