@@ -147,7 +147,6 @@
       document.documentElement.requestFullscreen().catch(() => {});
     }
   }
-  $("fullscreen").addEventListener("click", toggleFullscreen);
 
   const keys = DumoKeys.attach(
     { deliver, running: () => dumo.state !== "ended", toggleFullscreen },
@@ -156,6 +155,14 @@
     $("keys"),
   );
   window.addEventListener("pointerdown", () => DumoSound.unlock());
+  // After a button of the page, the keys go to the program again.
+  $("fullscreen").addEventListener("click", () => {
+    toggleFullscreen();
+    keys.focusField();
+  });
+  for (const id of ["download", "print", "close-printed"]) {
+    $(id).addEventListener("click", () => keys.focusField());
+  }
 
   const page = {
     present: (rgba, top, rows) => screen.present(rgba, top, rows),
