@@ -80,6 +80,17 @@ constexpr OptionSpec kOptions[] = {
          o.transcript = v;
          return std::string();
      }},
+    {"--voice", "", "dice a voce quello che scrive; F12 accende e spegne la voce",
+     [](Options& o, const std::string&) {
+         o.voice = true;
+         return std::string();
+     }},
+    {"--voice-wav", "DIR", "senza finestra: ogni frase detta in un file WAV in DIR",
+     [](Options& o, const std::string& v) {
+         o.voiceWav = v;
+         o.voice = true;
+         return std::string();
+     }},
     {"--report-start", "", "per le misure: su stderr l'ora del primo quadro mostrato",
      [](Options& o, const std::string&) {
          o.reportFirstFrame = true;
@@ -167,7 +178,8 @@ std::string helpText(engine::Edition edition) {
     text +=
         "\nTasti funzione: F1 elenco dei tasti; F2, F3, F4 testi per l'insegnante (obbi,\n"
         "dida, manu); F5 istruzioni; F6 cambio interlocutore; F8 colori; F9 il dialogo\n"
-        "(stampa, da capo, uscita); F10 uscita; F11 o Alt+Invio schermo intero.\n"
+        "(stampa, da capo, uscita); F10 uscita; F11 o Alt+Invio schermo intero;\n"
+        "F12 la voce, accesa o spenta.\n"
         "I testi obbi, dida e manu si cercano nella cartella corrente, poi nella\n"
         "cartella share/dumopd dell'installazione (come /usr/share/dumopd).\n";
     return text;

@@ -19,8 +19,10 @@ struct Options {
     std::optional<std::string> trace;
     std::optional<std::string> transcript;
     std::optional<std::string> printTo;
-    double speed = 1.0;             // pace of the drawing in the window: 0 draws at once
-    bool reportFirstFrame = false;  // the window says on standard error when it first shows
+    double speed = 1.0;                   // pace of the drawing in the window: 0 draws at once
+    bool reportFirstFrame = false;        // the window says on standard error when it first shows
+    bool voice = false;                   // the character's replies said aloud from the start
+    std::optional<std::string> voiceWav;  // folder for the WAV file of each text said
     bool help = false;
     bool version = false;
 };

@@ -100,12 +100,17 @@ int runProgram(int argc, const char* const* argv, engine::Edition edition,
     hostOptions.shotsFolder = options.shots;
     hostOptions.printTo = options.printTo;
     hostOptions.helpFolders = platform::helpTextFolders();
+    hostOptions.voice = options.voice;
+    hostOptions.voiceWavFolder = options.voiceWav;
     platform::ScriptHost host(std::move(script.commands), hostOptions);
     const int status = runOnHost(host, edition, options).status;
     for (const auto& path : host.failedShots()) {
         std::cerr << program << ": cannot write the screenshot " << path << "\n";
     }
-    return host.failedShots().empty() ? status : 1;
+    for (const auto& path : host.failedSpeech()) {
+        std::cerr << program << ": cannot write the speech file " << path << "\n";
+    }
+    return host.failedShots().empty() && host.failedSpeech().empty() ? status : 1;
 }
 
 }  // namespace dumo::app

@@ -4,9 +4,9 @@
 
 namespace dumo::app {
 
-std::string traceField(std::string_view cp437) {
+std::string escapeField(std::string_view text) {
     std::string escaped;
-    for (const char c : cp437) {
+    for (const char c : text) {
         switch (c) {
             case '\t':
                 escaped += "\\t";
@@ -24,12 +24,16 @@ std::string traceField(std::string_view cp437) {
                 escaped += c;
         }
     }
-    return platform::cp437ToUtf8(escaped);
+    return escaped;
+}
+
+std::string traceField(std::string_view cp437) {
+    return platform::cp437ToUtf8(escapeField(cp437));
 }
 
 TraceWriter::TraceWriter(const std::string& path) : out_(path, std::ios::binary) {
     out_ << "turn\tanalysedTopic\tdispatchedTopic\tmatchedFragment\tfaceExpression\tmessage\treply"
-            "\tbeeps\n";
+            "\tbeeps\tspoken\n";
     failed_ = !out_.flush();
 }
 
@@ -38,7 +42,7 @@ void TraceWriter::write(const engine::ReplyRecord& r, int beeps) {
     out_ << r.turn << '\t' << engine::topicNumber(r.analysedTopic) << '\t'
          << engine::topicNumber(r.dispatchedTopic) << '\t' << traceField(r.matchedFragment) << '\t'
          << r.faceExpression << '\t' << traceField(r.message) << '\t' << traceField(r.reply) << '\t'
-         << beeps - beepsWritten_ << '\n';
+         << beeps - beepsWritten_ << '\t' << escapeField(r.spoken) << '\n';
     beepsWritten_ = beeps;
     failed_ = !out_.flush();
 }

@@ -8,7 +8,9 @@
 
 namespace dumo::app {
 
-// Escapes tab, CR, LF and backslash, and turns code page 437 into UTF-8.
+// Escapes tab, CR, LF and backslash.
+std::string escapeField(std::string_view text);
+// Escapes as escapeField, and turns code page 437 into UTF-8.
 std::string traceField(std::string_view cp437);
 
 class TraceWriter {

@@ -19,6 +19,8 @@ class NullHost : public platform::Host {
     int beeps() const override { return 0; }
     platform::PrintResult print(const std::string&) override { return {}; }
     std::optional<platform::TextFile> openTextFile(const std::string&) override { return {}; }
+    void speak(const std::string&) override {}
+    bool voiceOn() const override { return false; }
 
   private:
     int seconds_ = 0;

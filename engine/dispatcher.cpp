@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/speech.h"
+#include "engine/spoken_text.h"
 #include "engine/topic.h"
 #include "engine/transcript.h"
 #include "responders/answers.h"
@@ -78,7 +79,8 @@ void composeReply(Session& session) {
     appendReply(st.transcript, st.reply);
     if (session.onReply) {
         session.onReply({session.turn, session.analysedTopic, st.topicCode, st.matchedFragment,
-                         st.faceExpression, std::move(seen), st.reply});
+                         st.faceExpression, std::move(seen), st.reply,
+                         session.host.voiceOn() ? spokenText(st.reply) : std::string()});
     }
 }
 

@@ -1,9 +1,12 @@
 #include "engine/session.h"
 
+#include "engine/spoken_text.h"
+
 namespace dumo::engine {
 
 Session::Session(platform::Host& h, Edition e) : host(h), edition(e), display(h) {
     display.setStepHook([this] { checkpoint(); });
+    display.setSpeechHook([this](std::string_view text) { host.speak(spokenText(text)); });
 }
 
 void Session::checkpoint() {

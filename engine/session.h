@@ -24,6 +24,7 @@ struct ReplyRecord {
     int faceExpression = 0;
     std::string message;
     std::string reply;
+    std::string spoken;  // UTF-8, what the voice says of the reply; empty with the voice off
 };
 
 class Session {

@@ -90,6 +90,11 @@ class Host {
     virtual void beep() = 0;
     // How many beeps were asked for so far, refused characters included (for the trace).
     virtual int beeps() const = 0;
+    // Starts saying a UTF-8 text aloud when the voice is on, cutting off what was still being
+    // said (an empty text only cuts it off); returns at once, the voice goes on meanwhile.
+    virtual void speak(const std::string& utf8Text) = 0;
+    // Whether the voice is on (--voice; F12 turns it on and off); it says nothing when off.
+    virtual bool voiceOn() const = 0;
     // Prints a UTF-8 text, lines ending in CR LF.
     virtual PrintResult print(const std::string& utf8Text) = 0;
     // Opens a help text by its name; none when it cannot be read.

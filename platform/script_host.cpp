@@ -11,6 +11,7 @@
 #include "platform/printer.h"
 #include "platform/text_files.h"
 #include "platform/typed_keys.h"
+#include "platform/wav_file.h"
 
 namespace dumo::platform {
 
@@ -22,6 +23,8 @@ constexpr double kLongestWait = 86400;
 // The latest time of a timed key: some four months of virtual time, beyond the longest run.
 constexpr double kLatestTimedKey = 1e7;
 constexpr double kNever = std::numeric_limits<double>::infinity();
+
+constexpr int kVoiceKey = 12;  // F12 turns the voice on and off, as in the window
 
 std::optional<Key> namedKey(const std::string& name) {
     static const std::pair<const char*, KeyKind> kNames[] = {
@@ -35,7 +38,8 @@ std::optional<Key> namedKey(const std::string& name) {
     if (name.size() >= 2 && name[0] == 'F') {
         int n = 0;
         const auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
-        if (ec == std::errc{} && end == name.data() + name.size() && n >= 1 && n <= 10) {
+        if (ec == std::errc{} && end == name.data() + name.size() &&
+            ((n >= 1 && n <= 10) || n == kVoiceKey)) {
             return Key::ofFunction(n);
         }
     }
@@ -130,7 +134,7 @@ ScriptParseResult parseKeyScript(const std::string& utf8) {
 }
 
 ScriptHost::ScriptHost(std::vector<ScriptCommand> commands, ScriptHostOptions options)
-    : options_(std::move(options)) {
+    : options_(std::move(options)), voiceOn_(options_.voice) {
     for (auto& command : commands) {
         if (auto* timed = std::get_if<ScriptTimedKeys>(&command)) {
             timed_.push_back(std::move(*timed));
@@ -156,7 +160,7 @@ void ScriptHost::typeTimedKeys() {
     for (; nextTimed_ < timed_.size() && timed_[nextTimed_].seconds <= elapsed_; ++nextTimed_) {
         for (const auto& key : timed_[nextTimed_].keys) {
             if (key) {
-                typed_.push(*key);
+                type(*key);
             } else {
                 beep();  // a character without a code page 437 form is refused
             }
@@ -184,7 +188,7 @@ bool ScriptHost::awaitTyping(std::optional<double> timeoutSeconds) {
                 const std::string path = options_.shotsFolder + "/" + shot->name + ".png";
                 if (!frame_ || !writePng(path, *frame_)) failedShots_.push_back(path);
             } else if (const auto& key = std::get<ScriptKey>(command).key) {
-                typed_.push(*key);
+                type(*key);
             } else {
                 beep();  // a character without a code page 437 form is refused
             }
@@ -239,6 +243,39 @@ PrintResult ScriptHost::print(const std::string& utf8Text) {
 
 std::optional<TextFile> ScriptHost::openTextFile(const std::string& name) {
     return openHelpText(name, options_.helpFolders);
+}
+
+void ScriptHost::type(const Key& key) {
+    if (key == Key::ofFunction(kVoiceKey)) {
+        toggleVoice();
+    } else {
+        typed_.push(key);
+    }
+}
+
+void ScriptHost::speak(const std::string& utf8Text) {
+    lastText_ = utf8Text;
+    if (!voiceOn_ || utf8Text.empty()) return;
+    said_.push_back(utf8Text);
+    if (options_.voiceWavFolder) writeSpeech(utf8Text);
+}
+
+// Coming on, the voice says the last text again, so the press is heard at once.
+void ScriptHost::toggleVoice() {
+    voiceOn_ = !voiceOn_;
+    if (voiceOn_) speak(lastText_);
+}
+
+void ScriptHost::writeSpeech(const std::string& utf8Text) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%03zu.wav", said_.size());
+    const std::string path = *options_.voiceWavFolder + "/" + name;
+    std::vector<std::int16_t> samples;
+    const bool said = synth_.synthesise(utf8Text, [&](std::span<const std::int16_t> chunk) {
+        samples.insert(samples.end(), chunk.begin(), chunk.end());
+        return true;
+    });
+    if (!said || !writeWav(path, samples, synth_.sampleRate())) failedSpeech_.push_back(path);
 }
 
 }  // namespace dumo::platform

@@ -11,6 +11,7 @@
 
 #include "platform/host.h"
 #include "platform/key_queue.h"
+#include "platform/speech_synth.h"
 #include "platform/virtual_clock.h"
 
 namespace dumo::platform {
@@ -47,6 +48,9 @@ struct ScriptHostOptions {
     std::string shotsFolder = ".";
     std::optional<std::string> printTo;
     std::vector<std::string> helpFolders;
+    bool voice = false;  // the voice on from the start (the key F12 turns it on and off)
+    // Where each text said is written as a WAV file, 001.wav, 002.wav, ...
+    std::optional<std::string> voiceWavFolder;
 };
 
 class ScriptHost : public Host {
@@ -63,8 +67,14 @@ class ScriptHost : public Host {
     void beep() override;
     PrintResult print(const std::string& utf8Text) override;
     std::optional<TextFile> openTextFile(const std::string& name) override;
+    void speak(const std::string& utf8Text) override;
+    bool voiceOn() const override { return voiceOn_; }
 
     int beeps() const override { return beeps_; }
+    // The texts said with the voice on, in order.
+    const std::vector<std::string>& said() const { return said_; }
+    // WAV files that could not be written, for the entry point to report.
+    const std::vector<std::string>& failedSpeech() const { return failedSpeech_; }
     double elapsedSeconds() const { return elapsed_; }
     // Screenshots that could not be written, for the entry point to report.
     const std::vector<std::string>& failedShots() const { return failedShots_; }
@@ -73,6 +83,10 @@ class ScriptHost : public Host {
     bool awaitTyping(std::optional<double> timeoutSeconds);
     void typeTimedKeys();
     double nextTimedKey() const;
+    // Queues a typed key; F12 is the voice's switch, never seen by the program.
+    void type(const Key& key);
+    void toggleVoice();
+    void writeSpeech(const std::string& utf8Text);
 
     std::vector<ScriptCommand> commands_;  // in their order, typed when the program waits
     std::size_t next_ = 0;
@@ -87,6 +101,11 @@ class ScriptHost : public Host {
     double elapsed_ = 0;
     int beeps_ = 0;
     std::vector<std::string> failedShots_;
+    bool voiceOn_ = false;
+    std::string lastText_;  // the last text handed to the voice, said again when it comes on
+    std::vector<std::string> said_;
+    SpeechSynth synth_;
+    std::vector<std::string> failedSpeech_;
 };
 
 }  // namespace dumo::platform

@@ -66,6 +66,7 @@ void showText(Display& display, LetterLayout& layout, std::string& message, Pain
     LetterLayout own;
     chooseLetterSize(own, message);
     const float s = own.letterScale;
+    display.speak(message);
     for (;;) {
         const float y0 = 8 * lineY + 10;
         const std::size_t taken = cutLine(message, own.lineWidth);

@@ -31,6 +31,13 @@ class Display {
 
     // Called after every primitive: the place where pending function keys are served.
     void setStepHook(std::function<void()> hook) { stepHook_ = std::move(hook); }
+    // Called with the whole text as its first big letter is drawn: the voice says it.
+    void setSpeechHook(std::function<void(std::string_view)> hook) {
+        speechHook_ = std::move(hook);
+    }
+    void speak(std::string_view text) {
+        if (speechHook_) speechHook_(text);
+    }
 
     void setScreenMode(ScreenMode mode);
     void clearScreen();
@@ -74,6 +81,7 @@ class Display {
 
     platform::Host& host_;
     std::function<void()> stepHook_;
+    std::function<void(std::string_view)> speechHook_;
     std::vector<std::uint8_t> pixels_;
     ScreenMode mode_ = ScreenMode::Mono640;
     int foreground_ = 1;

@@ -14,6 +14,10 @@ packages=(
     libsdl2-dev
     libpng-dev
     libcups2-dev
+    # the voice: eSpeak NG's header, its library and Italian voice, opened at first use
+    libespeak-ng-dev
+    libespeak-ng1
+    espeak-ng-data
     # tests and benchmarks
     libgtest-dev
     libgmock-dev

@@ -8,8 +8,26 @@ namespace dumo::platform {
 
 namespace {
 
-constexpr int kSampleRate = 48000;
 constexpr double kLoudness = 0.25;  // of full scale: clear but not harsh
+
+// Holds the device locked against SDL's audio thread for one change of the mix.
+class Locked {
+  public:
+    explicit Locked(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+    ~Locked() { SDL_UnlockAudioDevice(device_); }
+
+  private:
+    SDL_AudioDeviceID device_;
+};
+
+std::int16_t take(std::deque<std::int16_t>& samples) {
+    if (samples.empty()) return 0;
+    const std::int16_t s = samples.front();
+    samples.pop_front();
+    return s;
+}
 
 }  // namespace
 
@@ -27,6 +45,22 @@ std::vector<std::int16_t> beepTone(int sampleRate) {
     return samples;
 }
 
+void SoundMix::fill(std::span<std::int16_t> out) {
+    for (std::int16_t& s : out) {
+        const int sum = take(tone) + take(speech);
+        s = static_cast<std::int16_t>(std::clamp(sum, -32768, 32767));
+    }
+}
+
+void SoundMix::addSpeech(std::span<const std::int16_t> samples, unsigned take) {
+    if (take == speechTake) speech.insert(speech.end(), samples.begin(), samples.end());
+}
+
+void SoundMix::cutSpeech(unsigned take) {
+    speechTake = take;
+    speech.clear();
+}
+
 Beeper::~Beeper() {
     if (device_ == 0) return;
     SDL_CloseAudioDevice(device_);
@@ -36,27 +70,48 @@ Beeper::~Beeper() {
 void Beeper::beep() {
     if (!tried_) open();
     if (device_ == 0) return;
-    const Uint32 toneBytes = static_cast<Uint32>(tone_.size() * sizeof(tone_[0]));
-    if (SDL_GetQueuedAudioSize(device_) > toneBytes / 2) return;  // beeps do not pile up
-    SDL_QueueAudio(device_, tone_.data(), toneBytes);
+    const Locked locked(device_);
+    if (mix_.tone.size() > tone_.size() / 2) return;  // beeps do not pile up
+    mix_.tone.insert(mix_.tone.end(), tone_.begin(), tone_.end());
+}
+
+void Beeper::queueSpeech(std::span<const std::int16_t> samples, unsigned take) {
+    if (device_ == 0) return;
+    const Locked locked(device_);
+    mix_.addSpeech(samples, take);
+}
+
+void Beeper::cutSpeech(unsigned take) {
+    if (device_ == 0) return;
+    const Locked locked(device_);
+    mix_.cutSpeech(take);
+}
+
+void SDLCALL Beeper::play(void* self, Uint8* stream, int bytes) {
+    auto* beeper = static_cast<Beeper*>(self);
+    const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(std::int16_t);
+    beeper->mix_.fill(std::span(reinterpret_cast<std::int16_t*>(stream), count));
 }
 
 // SDL's own choice of driver (or the one named in SDL_AUDIODRIVER); when it opens no
-// device the beep stays silent.
+// device the beep and the voice stay silent.
 void Beeper::open() {
+    if (tried_) return;
     tried_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec want{};
-    want.freq = kSampleRate;
+    want.freq = kSoundSampleRate;
     want.format = AUDIO_S16SYS;
     want.channels = 1;
     want.samples = 1024;
+    want.callback = play;
+    want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (device_ == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    tone_ = beepTone(kSampleRate);
+    tone_ = beepTone(kSoundSampleRate);
     SDL_PauseAudioDevice(device_, 0);
 }
 

@@ -60,6 +60,7 @@ KeyPress meaningOfKeyDown(SDL_Keycode code, Uint16 modifiers, bool repeat) {
     if (code == SDLK_F11 || (enter && (modifiers & KMOD_ALT))) {
         return repeat ? KeyPress{} : KeyPress{KeyPress::Meaning::ToggleFullscreen, {}};
     }
+    if (code == SDLK_F12) return repeat ? KeyPress{} : KeyPress{KeyPress::Meaning::ToggleVoice, {}};
     if (const auto kind = find(kEditingKeys, code)) return deliver(Key::of(*kind));
     if (code >= SDLK_F1 && code <= SDLK_F10) {
         return repeat ? KeyPress{} : deliver(Key::ofFunction(1 + (code - SDLK_F1)));

@@ -7,10 +7,10 @@
 
 namespace dumo::platform {
 
-// A key pressed in the window: a key for the program, the fullscreen switch, or nothing
-// (modifiers, and keys whose character arrives as typed text).
+// A key pressed in the window: a key for the program, the fullscreen switch, the voice
+// switch, or nothing (modifiers, and keys whose character arrives as typed text).
 struct KeyPress {
-    enum class Meaning { Nothing, Deliver, ToggleFullscreen };
+    enum class Meaning { Nothing, Deliver, ToggleFullscreen, ToggleVoice };
     Meaning meaning = Meaning::Nothing;
     Key key;
     bool operator==(const KeyPress&) const = default;

@@ -14,6 +14,7 @@
 #include "platform/sdl/sdl_beep.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/sdl_voice.h"
 #include "platform/sdl/sharp_presenter.h"
 #include "platform/text_files.h"
 
@@ -66,6 +67,8 @@ class WindowHost final : public Host {
     int beeps() const override { return beeps_; }
     PrintResult print(const std::string& utf8Text) override;
     std::optional<TextFile> openTextFile(const std::string& name) override;
+    void speak(const std::string& utf8Text) override;
+    bool voiceOn() const override { return voiceOn_; }
 
   private:
     void pumpEvents();
@@ -75,6 +78,7 @@ class WindowHost final : public Host {
     void upload();
     void toggleFullscreen();
     void setIcon();
+    void toggleVoice();
 
     WindowOptions options_;
     SdlVideo video_;
@@ -82,6 +86,9 @@ class WindowHost final : public Host {
     SdlPtr<SDL_Renderer> renderer_;
     std::optional<SharpPresenter> presenter_;
     Beeper beeper_;
+    Voice voice_{beeper_};  // stops before the sound device closes
+    bool voiceOn_;
+    std::string lastText_;  // the last text handed to the voice, said again when it comes on
 
     std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight);
     std::array<std::uint32_t, 16> rgb_{};
@@ -96,7 +103,7 @@ class WindowHost final : public Host {
 };
 
 WindowHost::WindowHost(const WindowOptions& options)
-    : options_(options), reportFirstFrame_(options.reportFirstFrame) {}
+    : options_(options), voiceOn_(options.voice), reportFirstFrame_(options.reportFirstFrame) {}
 
 bool WindowHost::create(std::string& error) {
     SDL_Rect desktop{0, 0, 1024, 768};
@@ -207,6 +214,24 @@ std::optional<TextFile> WindowHost::openTextFile(const std::string& name) {
     return openHelpText(name, helpTextFolders());
 }
 
+void WindowHost::speak(const std::string& utf8Text) {
+    lastText_ = utf8Text;
+    if (!voiceOn_) return;
+    if (utf8Text.empty()) return voice_.stop();
+    beeper_.open();
+    voice_.say(utf8Text);
+}
+
+// Coming on, the voice says the last text again, so the press is heard at once.
+void WindowHost::toggleVoice() {
+    voiceOn_ = !voiceOn_;
+    if (voiceOn_) {
+        speak(lastText_);
+    } else {
+        voice_.stop();
+    }
+}
+
 void WindowHost::pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handle(event);
@@ -261,7 +286,9 @@ void WindowHost::handle(const SDL_Event& event) {
             const auto& k = event.key;
             const KeyPress press = meaningOfKeyDown(k.keysym.sym, k.keysym.mod, k.repeat != 0);
             if (press.meaning == KeyPress::Meaning::Deliver) keys_.push(press.key);
+            if (press.key.kind == KeyKind::Function) voice_.stop();  // a function key cuts it off
             if (press.meaning == KeyPress::Meaning::ToggleFullscreen) toggleFullscreen();
+            if (press.meaning == KeyPress::Meaning::ToggleVoice) toggleVoice();
             break;
         }
         case SDL_TEXTINPUT:

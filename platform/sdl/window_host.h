@@ -17,6 +17,7 @@ struct WindowOptions {
     // One line on standard error when the first frame is shown, with the time since the
     // epoch: how scripts/measure-window.sh times the start-up.
     bool reportFirstFrame = false;
+    bool voice = false;  // the voice on from the start (F12 turns it on and off)
 };
 
 // Opens the window; none, with `error` set to one clear line, when no display can be opened.

@@ -29,6 +29,15 @@ TEST(Options, HeadlessRunWithAllItsFiles) {
     EXPECT_EQ(p.options.speed, 0.0);
 }
 
+TEST(Options, TheVoiceIsOffUnlessAskedForAndItsWavFilesTurnItOn) {
+    EXPECT_FALSE(parse({}).options.voice);
+    EXPECT_TRUE(parse({"--voice"}).options.voice);
+    const auto wav = parse({"--headless", "--keys", "k", "--voice-wav", "out"});
+    EXPECT_TRUE(wav.options.voice);
+    EXPECT_EQ(wav.options.voiceWav, "out");
+    EXPECT_EQ(parse({"--voice-wav"}).error, "--voice-wav vuole un valore, DIR");
+}
+
 // The window sleeps the drawing time divided by the speed: only 0 (no sleep) and speeds a
 // person could follow make a sleep of sensible length.
 TEST(Options, SpeedIsZeroOrFromAHundredthToAHundred) {
@@ -124,7 +133,7 @@ TEST(Options, HelpFitsOneScreenAndNamesEveryOptionAndKey) {
         }
         EXPECT_LE(count, 24);
         for (const auto& spec : optionTable()) EXPECT_NE(help.find(spec.name), std::string::npos);
-        for (const char* key : {"F1", "F2", "F5", "F6", "F8", "F9", "F10", "F11"})
+        for (const char* key : {"F1", "F2", "F5", "F6", "F8", "F9", "F10", "F11", "F12"})
             EXPECT_NE(help.find(key), std::string::npos) << key;
         EXPECT_NE(help.find(programName(edition) + " [OPZIONI]"), std::string::npos);
     }

@@ -251,7 +251,7 @@ TEST(RepliesScenario, EveryReplyComesFromTheResponderOfItsTopic) {
     std::string previousReply;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
-        ASSERT_EQ(row.size(), 8u);
+        ASSERT_EQ(row.size(), 9u);
         EXPECT_EQ(std::stoi(row[1]), engine::topicNumber(lines[i].topic)) << lines[i].keys;
         EXPECT_EQ(row[1], row[2]) << "no streak in this dialogue";
         const Seen seen{Topic{std::stoi(row[2])}, programText(row[5]), programText(row[3]),

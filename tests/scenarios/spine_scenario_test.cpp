@@ -16,7 +16,7 @@ line il cane
 )");
     const auto rows = traceRows(r.trace);
     ASSERT_EQ(rows.size(), 3u);
-    ASSERT_EQ(rows[1].size(), 8u);
+    ASSERT_EQ(rows[1].size(), 9u);
     EXPECT_EQ(rows[1][5], "il  gatto");
     EXPECT_EQ(rows[0][7], "3");
     EXPECT_EQ(rows[1][7], "1");

@@ -37,6 +37,11 @@ ScenarioResult runScenario(const std::string& name, const std::string& keys,
     hostOptions.shotsFolder = o.shots;
     hostOptions.printTo = o.printTo;
     hostOptions.helpFolders = options.helpFolders;
+    hostOptions.voice = options.voice || options.voiceWav;
+    if (options.voiceWav) {
+        hostOptions.voiceWavFolder = (dir / "wav").string();
+        fs::create_directories(*hostOptions.voiceWavFolder);
+    }
     platform::ScriptHost host(platform::parseKeyScript(keys).commands, hostOptions);
 
     ScenarioResult result;
@@ -48,6 +53,7 @@ ScenarioResult runScenario(const std::string& name, const std::string& keys,
     result.transcript = readFile(*o.transcript);
     if (o.printTo) result.printed = readFile(*o.printTo);
     result.shots = dir.string();
+    result.said = host.said();
     return result;
 }
 

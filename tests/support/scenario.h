@@ -21,6 +21,8 @@ struct ScenarioResult {
     std::string transcript;  // UTF-8 with CR LF, as printing would send it
     std::string printed;     // what printing sent to the --print-to file, if anything
     std::string shots;       // the folder of the screenshots
+    // UTF-8, each text the voice was given while on.
+    std::vector<std::string> said;
 };
 
 struct ScenarioOptions {
@@ -29,6 +31,8 @@ struct ScenarioOptions {
     bool printToFile = true;
     // Where the help texts are looked for after the current directory.
     std::vector<std::string> helpFolders{DUMO_SOURCE_DATA_DIR};
+    bool voice = false;     // as --voice
+    bool voiceWav = false;  // as --voice-wav into the folder "wav" of the scenario
 };
 
 // `name` names the scenario's own folder under the build tree.

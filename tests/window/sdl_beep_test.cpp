@@ -45,4 +45,29 @@ TEST(SdlBeep, BeepsThroughTheNamedDriverOrSilentlyWithoutOne) {
     }
 }
 
+TEST(SdlBeep, TheBeepAndTheVoiceAreAddedTogetherAndThenSilence) {
+    SoundMix mix;
+    mix.tone = {1000, -1000, 30000};
+    mix.speech = {200, 200, 30000, -7};
+    std::vector<std::int16_t> out(6, 99);
+    mix.fill(out);
+    EXPECT_EQ(out, (std::vector<std::int16_t>{1200, -800, 32767, -7, 0, 0}));
+    EXPECT_TRUE(mix.tone.empty());
+    EXPECT_TRUE(mix.speech.empty());
+}
+
+TEST(SdlBeep, TheVoiceOfATextCutOffIsDropped) {
+    SoundMix mix;
+    const std::vector<std::int16_t> samples(100, 5);
+    mix.cutSpeech(2);
+    mix.addSpeech(samples, 1);  // made for a text already cut off
+    EXPECT_TRUE(mix.speech.empty());
+    mix.addSpeech(samples, 2);
+    EXPECT_EQ(mix.speech.size(), 100u);
+    mix.cutSpeech(3);
+    EXPECT_TRUE(mix.speech.empty());
+    mix.addSpeech(samples, 2);
+    EXPECT_TRUE(mix.speech.empty());
+}
+
 }  // namespace dumo::platform

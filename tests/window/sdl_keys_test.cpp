@@ -11,6 +11,7 @@ KeyPress delivered(Key key) {
 }
 const KeyPress kNothing{};
 const KeyPress kFullscreen{KeyPress::Meaning::ToggleFullscreen, {}};
+const KeyPress kVoice{KeyPress::Meaning::ToggleVoice, {}};
 
 }  // namespace
 
@@ -35,7 +36,8 @@ TEST(SdlKeys, KeyPressesMeanWhatTheProgramReads) {
         {SDLK_F11, KMOD_NONE, false, kFullscreen},
         {SDLK_RETURN, KMOD_LALT, false, kFullscreen},
         {SDLK_RETURN, KMOD_RALT, true, kNothing},
-        {SDLK_F12, KMOD_NONE, false, delivered(Key::of(KeyKind::Other))},
+        {SDLK_F12, KMOD_NONE, false, kVoice},
+        {SDLK_F12, KMOD_NONE, true, kNothing},  // held, it switches once
         {SDLK_UP, KMOD_NONE, false, delivered(Key::of(KeyKind::Other))},
         {SDLK_TAB, KMOD_NONE, false, delivered(Key::of(KeyKind::Other))},
         {SDLK_a, KMOD_NONE, false, kNothing},  // its character comes as typed text

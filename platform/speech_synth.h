@@ -1,0 +1,37 @@
+// The character's voice: Italian text turned into sound by eSpeak NG, loaded only when
+// something is first said, so a run that never speaks never loads it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+namespace dumo::platform {
+
+// The voice of a friendly robot: eSpeak NG's Italian with a soft synthetic variant, a
+// little higher and slower than a grown-up talks, for children who follow the letters.
+inline constexpr const char* kVoiceName = "it+robosoft5";
+inline constexpr int kVoiceWordsPerMinute = 140;
+inline constexpr int kVoicePitch = 62;  // 0..100, 50 is the voice's own
+inline constexpr int kVoicePitchRange = 60;
+
+// Mono 16-bit samples as they come; return false to stop the synthesis there.
+using SampleSink = std::function<bool(std::span<const std::int16_t>)>;
+
+class SpeechSynth {
+  public:
+    // Loads and starts the synthesiser at the first call; false when it is not installed.
+    bool ready();
+    // Samples a second of what synthesise gives (0 before ready()).
+    int sampleRate() const { return sampleRate_; }
+    // Says `utf8` into `sink`, returning when it is all said or the sink stopped it;
+    // false when the synthesiser is not there or failed. One call at a time.
+    bool synthesise(const std::string& utf8, const SampleSink& sink);
+
+  private:
+    bool tried_ = false;
+    int sampleRate_ = 0;
+};
+
+}  // namespace dumo::platform
