@@ -55,7 +55,7 @@ Espeak load() {
     const int rate = e.initialize(AUDIO_OUTPUT_SYNCHRONOUS, kChunkMilliseconds, nullptr,
                                   espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0) return e;
-    if (e.setVoiceByName(kVoiceName) != EE_OK && e.setVoiceByName("it") != EE_OK) return e;
+    if (e.setVoiceByName(kVoiceName) != EE_OK) return e;
     e.setParameter(espeakRATE, kVoiceWordsPerMinute, 0);
     e.setParameter(espeakPITCH, kVoicePitch, 0);
     e.setParameter(espeakRANGE, kVoicePitchRange, 0);

@@ -9,12 +9,13 @@
 
 namespace dumo::platform {
 
-// The voice of a friendly robot: eSpeak NG's Italian with a soft synthetic variant, a
-// little higher and slower than a grown-up talks, for children who follow the letters.
-inline constexpr const char* kVoiceName = "it+robosoft5";
-inline constexpr int kVoiceWordsPerMinute = 140;
-inline constexpr int kVoicePitch = 62;  // 0..100, 50 is the voice's own
-inline constexpr int kVoicePitchRange = 60;
+// The voice of a friendly robot: eSpeak NG's own Italian voice, already plainly synthetic
+// and the clearest of its Italian ones, pitched higher and spoken slower than a grown-up
+// talks, for children who follow the letters.
+inline constexpr const char* kVoiceName = "it";
+inline constexpr int kVoiceWordsPerMinute = 140;  // eSpeak NG speaks 175 unless told
+inline constexpr int kVoicePitch = 65;            // 0..100, 50 is the voice's own
+inline constexpr int kVoicePitchRange = 70;       // 0 is a monotone, 50 the voice's own
 
 // Mono 16-bit samples as they come; return false to stop the synthesis there.
 using SampleSink = std::function<bool(std::span<const std::int16_t>)>;
