@@ -11,6 +11,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The voice opens eSpeak NG only when it first speaks, so shlibdeps cannot see it; without
+# it the voice is silent and all else works.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libespeak-ng1, espeak-ng-data")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "program that talks with children, in Italian")
 set(CPACK_PACKAGE_DESCRIPTION "D.U.M.O. is a conversational program for children, in Italian,
 for a classroom PC. Its character introduces itself, asks the child's name

@@ -32,6 +32,9 @@ for library in libc6 libsdl2 libpng16 libcups2; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = "libespeak-ng1, espeak-ng-data" ] || fail "Recommends is \"$recommends\", not the voice's"
+
 # The files.
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's#^\./##')
 expected=(
@@ -61,6 +64,8 @@ for edition in a b; do
     entry="$root/usr/share/applications/dumopd-$edition.desktop"
     grep -qx "Exec=dumopd-$edition" "$entry" || fail "dumopd-$edition.desktop does not start dumopd-$edition"
     grep -qx "Icon=dumopd" "$entry" || fail "dumopd-$edition.desktop does not show the icon"
+    grep -qx "Exec=dumopd-$edition --voice" "$entry" && grep -qx "Name=D.U.M.O. con la voce" "$entry" ||
+        fail "dumopd-$edition.desktop has no action that starts it with the voice"
     grep -q "<launchable type=\"desktop-id\">dumopd-$edition.desktop</launchable>" "$root/$metainfo" ||
         fail "the metainfo does not launch dumopd-$edition.desktop"
     "$root/usr/bin/dumopd-$edition" --version | grep -qx "dumopd-$edition $version (D.U.M.O., edizione ${edition^^})" ||
