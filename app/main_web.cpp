@@ -1,5 +1,6 @@
 // The program in a browser page, both editions: the page passes the edition ("a" or "b"),
-// the speed and the start of a virtual clock (empty: the real one) as arguments.
+// the speed, the start of a virtual clock (empty: the real one) and whether the voice is
+// on from the start ("1") as arguments.
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
         options.clock = platform::parseClock(argv[3]);
         if (!options.clock) std::fprintf(stderr, "dumo: clock \"%s\" not understood\n", argv[3]);
     }
+    options.voice = argc > 4 && std::string_view(argv[4]) == "1";
     const auto host = platform::openWebHost(options);
     for (;;) {
         engine::Session session(*host, edition);

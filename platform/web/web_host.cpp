@@ -40,6 +40,10 @@ EM_JS(int, page_take_key, (char* text, int size), {
 });
 EM_JS(double, page_take_passed_seconds, (), { return Module.page.takePassedSeconds(); });
 EM_JS(void, page_beep, (), { Module.page.beep(); });
+// Says a UTF-8 text with the browser's Italian voice, cutting off what was being said
+// (an empty text only cuts it off); `on` shows on the page whether the voice is on.
+EM_JS(void, page_speak, (const char* utf8), { Module.page.speak(UTF8ToString(utf8)); });
+EM_JS(void, page_show_voice, (int on), { Module.page.showVoice(on !== 0); });
 EM_JS(int, page_print, (const void* utf8, int size), {
     return Module.page.print(HEAPU8.slice(utf8, utf8 + size)) ? 1 : 0;
 });
@@ -50,7 +54,8 @@ namespace dumo::platform {
 
 namespace {
 
-// The codes the page gives the named keys; function keys are kFunctionBase + n.
+// The codes the page gives the named keys; function keys are kFunctionBase + n, F12
+// (the voice's switch, kept by the host) among them.
 enum KeyCode {
     kEnter = 1,
     kEscape,
@@ -94,10 +99,13 @@ bool sameRow(const std::uint8_t* a, const std::uint8_t* b) {
 // How far pace() may fall behind and still catch up; beyond it (a wait for a key) it
 // starts afresh, so no debt of drawing time builds up.
 constexpr double kPaceSlackMs = 100;
+constexpr int kVoiceKey = 12;
 
 class BrowserHost : public WebHost {
   public:
-    explicit BrowserHost(const WebOptions& options) : options_(options) {}
+    explicit BrowserHost(const WebOptions& options) : options_(options), voiceOn_(options.voice) {
+        page_show_voice(voiceOn_);
+    }
 
     void present(const FrameView& frame) override;
     std::optional<Key> nextKey(std::optional<double> timeoutSeconds) override;
@@ -110,6 +118,8 @@ class BrowserHost : public WebHost {
     int beeps() const override { return beeps_; }
     PrintResult print(const std::string& utf8Text) override;
     std::optional<TextFile> openTextFile(const std::string& name) override;
+    void speak(const std::string& utf8Text) override;
+    bool voiceOn() const override { return voiceOn_; }
     void waitForRestart(const FrameView& frame) override;
 
   private:
@@ -119,6 +129,7 @@ class BrowserHost : public WebHost {
     void show();
     // Whether the program waits on a clock of its own rather than the real one.
     bool virtualClock() const { return options_.clock.has_value(); }
+    void toggleVoice();
 
     WebOptions options_;
     KeyQueue keys_;
@@ -130,6 +141,8 @@ class BrowserHost : public WebHost {
     double elapsed_ = 0;    // seconds of the virtual clock since its start
     double paceUntil_ = 0;  // in the page's milliseconds
     int beeps_ = 0;
+    bool voiceOn_;
+    std::string lastText_;  // the last text handed to the voice, said again when it comes on
 };
 
 // The screen goes to the page only when the page can show it, when the program waits or
@@ -249,6 +262,18 @@ std::optional<TextFile> BrowserHost::openTextFile(const std::string& name) {
     return TextFile{std::string(*bytes)};
 }
 
+void BrowserHost::speak(const std::string& utf8Text) {
+    lastText_ = utf8Text;
+    if (voiceOn_) page_speak(utf8Text.c_str());
+}
+
+// Coming on, the voice says the last text again, so the press is heard at once.
+void BrowserHost::toggleVoice() {
+    voiceOn_ = !voiceOn_;
+    page_show_voice(voiceOn_);
+    page_speak(voiceOn_ ? lastText_.c_str() : "");
+}
+
 void BrowserHost::waitForRestart(const FrameView& frame) {
     present(frame);
     show();
@@ -262,7 +287,10 @@ void BrowserHost::pump() {
     for (int code; (code = page_take_key(text, sizeof text)) >= 0;) {
         if (code == 0) {
             for (int refused = keys_.pushText(text); refused > 0; --refused) beep();
+        } else if (code == kFunctionBase + kVoiceKey) {
+            toggleVoice();
         } else if (const auto key = namedKey(code)) {
+            if (key->kind == KeyKind::Function && voiceOn_) page_speak("");  // cuts it off
             keys_.push(*key);
         }
     }

@@ -1,5 +1,5 @@
 // The browser host: the 640x200 screen on the page's canvas, keys from the page, the
-// beep and printing through the page. Built with Emscripten and Asyncify: every wait of
+// beep, the voice and printing through the page. Built with Emscripten and Asyncify: every wait of
 // the program hands control back to the page's event loop.
 #pragma once
 
@@ -14,6 +14,7 @@ struct WebOptions {
     double speed = 1.0;             // pace of the drawing: 1 as designed, 0 at once
     std::optional<DateTime> clock;  // a virtual clock starting there, moved on as the
                                     // script host moves its own; none: the real clock
+    bool voice = false;             // the voice on from the start (F12 turns it on and off)
 };
 
 class WebHost : public Host {

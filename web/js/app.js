@@ -2,7 +2,8 @@
 // platform/web/web_host.cpp).
 //
 // The address may choose: ?edition=a (edition A; B otherwise), ?speed=N (pace of the
-// drawing: 1 as designed, 2 twice as fast, 0 at once) and ?clock=YYYY-MM-DD HH:MM:SS
+// drawing: 1 as designed, 2 twice as fast, 0 at once), ?voice=1 (the voice on from the
+// start; F12 and the button "Voce" turn it on and off) and ?clock=YYYY-MM-DD HH:MM:SS
 // (a virtual clock as the script host's: time passes only with the drawing and with
 // dumo.pass(seconds), the page's form of a key file's "wait").
 //
@@ -153,6 +154,7 @@
     $("typing"),
     $("stage"),
     $("keys"),
+    $("voice"),
   );
   window.addEventListener("pointerdown", () => DumoSound.unlock());
   // After a button of the page, the keys go to the program again.
@@ -186,6 +188,10 @@
       dumo.beeps += 1;
       DumoSound.beep();
     },
+    speak: (text) => DumoVoice.speak(text),
+    showVoice(on) {
+      $("voice").setAttribute("aria-pressed", on ? "true" : "false");
+    },
     print: (bytes) => printing.offer(bytes),
     showEnd() {
       inbox.length = 0;
@@ -205,7 +211,7 @@
 
   createDumo({
     page,
-    arguments: [dumo.edition, String(dumo.speed), clock],
+    arguments: [dumo.edition, String(dumo.speed), clock, params.get("voice") === "1" ? "1" : "0"],
     print: (text) => console.log(text),
     printErr(text) {
       console.warn(text);

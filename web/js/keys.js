@@ -3,8 +3,8 @@
 // { text } (what a key typed, UTF-8 decoded by the program) or { code } (a named key).
 //
 // While the program runs the function keys, Backspace and the editing keys do only what
-// the program makes of them: F1 (help), F3 (find), F5 (reload), F6 (address bar) and
-// Backspace never reach the browser.
+// the program makes of them: F1 (help), F3 (find), F5 (reload), F6 (address bar), F12
+// (the voice) and Backspace never reach the browser.
 "use strict";
 
 var DumoKeys = (function () {
@@ -23,6 +23,7 @@ var DumoKeys = (function () {
   const OTHER = new Set(["Tab", "ArrowUp", "ArrowDown", "PageUp", "PageDown", "Insert"]);
   const OTHER_CODE = 9;
   const FUNCTION_BASE = 100;
+  const VOICE_KEY = 12; // F12: the voice on and off, kept by the host
   // The names of the function keys, from the program's own list of keys (F1).
   const FUNCTION_NAMES = [
     "Visualizza questo schermo",
@@ -54,7 +55,7 @@ var DumoKeys = (function () {
 
   // `page.deliver(key)`: a key for the program; `page.running()`: whether the program
   // still runs; `page.toggleFullscreen()`.
-  function attach(page, field, stage, keyRow) {
+  function attach(page, field, stage, keyRow, voiceButton) {
     // What of the text field's current text has already been delivered.
     let sent = "";
 
@@ -84,7 +85,7 @@ var DumoKeys = (function () {
       }
       if (!page.running()) return;
       const n = functionNumber(e.key);
-      if (n >= 1 && n <= 10) {
+      if ((n >= 1 && n <= 10) || n === VOICE_KEY) {
         e.preventDefault();
         if (!e.repeat) page.deliver({ code: FUNCTION_BASE + n });
         return;
@@ -144,6 +145,12 @@ var DumoKeys = (function () {
       focusField();
     });
     keyRow.appendChild(enter);
+    if (voiceButton) {
+      voiceButton.addEventListener("click", () => {
+        if (page.running()) page.deliver({ code: FUNCTION_BASE + VOICE_KEY });
+        focusField();
+      });
+    }
 
     focusField();
     return { focusField };

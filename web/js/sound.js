@@ -37,3 +37,36 @@ var DumoSound = (function () {
 
   return { unlock, beep };
 })();
+
+// The voice: the page's speech synthesis with an Italian voice, when the browser has one;
+// silent without one. The same friendly robot as the window's: a little higher and slower
+// than a grown-up talks.
+var DumoVoice = (function () {
+  const RATE = 0.85;
+  const PITCH = 1.4;
+
+  function italian() {
+    if (!window.speechSynthesis) return null;
+    return window.speechSynthesis.getVoices().find((v) => /^it([-_]|$)/i.test(v.lang)) || null;
+  }
+
+  // Cuts off what is being said and starts `text` (an empty one only cuts off).
+  function speak(text) {
+    const synthesis = window.speechSynthesis;
+    if (!synthesis) return;
+    synthesis.cancel();
+    const voice = italian();
+    if (!text || !voice || !window.SpeechSynthesisUtterance) return;
+    const utterance = new SpeechSynthesisUtterance(text);
+    utterance.voice = voice;
+    utterance.lang = voice.lang;
+    utterance.rate = RATE;
+    utterance.pitch = PITCH;
+    synthesis.speak(utterance);
+  }
+
+  // Browsers list their voices a moment after the page loads.
+  if (window.speechSynthesis) window.speechSynthesis.getVoices();
+
+  return { speak };
+})();
