@@ -32,7 +32,85 @@ async function sameAsHost(run, program, keys, name, options) {
   assert.strictEqual(differing, 0, `${differing} pixels differ from the script host's ${name}`);
 }
 
+// A speech synthesis of the page's own, with the voices given: what the page says is
+// recorded in window.said, a cut-off as null.
+function fakeSpeech(voices) {
+  window.said = [];
+  const synthesis = {
+    getVoices: () => voices,
+    cancel: () => window.said.push(null),
+    speak: (u) => window.said.push({ text: u.text, voice: u.voice.name, lang: u.lang, rate: u.rate }),
+  };
+  Object.defineProperty(window, "speechSynthesis", { value: synthesis });
+  window.SpeechSynthesisUtterance = function (text) {
+    this.text = text;
+  };
+}
+
+// The texts the script host's voice says of the replies: the trace's last column.
+function hostSpoken(program, keys) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "dumo-check-"));
+  fs.writeFileSync(path.join(dir, "k.keys"), keys);
+  execFileSync(program, ["--headless", "--keys", path.join(dir, "k.keys"), "--clock", CLOCK,
+    "--voice", "--trace", path.join(dir, "t.tsv")]);
+  const rows = fs.readFileSync(path.join(dir, "t.tsv"), "utf8").trim().split("\n").slice(1);
+  fs.rmSync(dir, { recursive: true, force: true });
+  return rows.map((row) => row.split("\t").pop());
+}
+
+async function said(run) {
+  return run.page.evaluate(() => window.said.splice(0));
+}
+
 module.exports = {
+  // Off unless asked for; with ?voice=1 each text goes to the browser's Italian voice as
+  // the script host says it. The button "Voce" and F12 turn it off and on (coming on it
+  // says the last text again), a function key cuts off what is being said, and a browser
+  // without an Italian voice stays silent.
+  async "the voice"({ browser, pageUrl, programB }) {
+    const italian = [{ name: "English", lang: "en-US" }, { name: "Italiano", lang: "it-IT" }];
+    const keys = "key x\nkey g\nline il gatto\n";
+    const withVoices = (voices) => `(${fakeSpeech})(${JSON.stringify(voices)})`;
+    const off = await PageRun.open(browser, pageUrl("b"), { beforeLoad: withVoices(italian) });
+    await off.run(parseKeyFile(keys));
+    assert.deepStrictEqual(await said(off), [], "said with the voice off");
+    await off.close();
+
+    const run = await PageRun.open(browser, pageUrl("b", "&voice=1"), {
+      beforeLoad: withVoices(italian),
+    });
+    assert.strictEqual(await run.page.$eval("#voice", (b) => b.getAttribute("aria-pressed")), "true");
+    await run.run(parseKeyFile(keys));
+    const texts = (await said(run)).filter((u) => u !== null);
+    const reply = hostSpoken(programB, keys)[0];
+    assert.deepStrictEqual(texts.map((u) => u.text), ["dumo", "ciao!", reply]);
+    for (const u of texts) assert.deepStrictEqual([u.voice, u.lang], ["Italiano", "it-IT"]);
+
+    let { waits } = await run.state();
+    await run.page.click("#voice");
+    await run.settle(waits);
+    assert.strictEqual(await run.page.$eval("#voice", (b) => b.getAttribute("aria-pressed")), "false");
+    assert.deepStrictEqual(await said(run), [null], "turning it off cuts it off");
+    await run.run(parseKeyFile("line il cane\n"));
+    assert.deepStrictEqual(await said(run), [], "said with the voice turned off");
+    await run.run(parseKeyFile("key F12\n"));
+    const again = await said(run);
+    assert.strictEqual(again.length, 2, JSON.stringify(again));
+    assert.strictEqual(again[1].text, hostSpoken(programB, keys + "line il cane\n")[1]);
+    await run.run(parseKeyFile("key F1\n"));
+    assert.strictEqual((await said(run))[0], null, "F1 cuts off what is being said");
+    await run.close();
+
+    const english = [{ name: "English", lang: "en-US" }];
+    const silent = await PageRun.open(browser, pageUrl("b", "&voice=1"), {
+      beforeLoad: withVoices(english),
+    });
+    await silent.run(parseKeyFile(keys));
+    assert.ok((await said(silent)).every((u) => u === null), "said without an Italian voice");
+    assert.deepStrictEqual(silent.errors, []);
+    await silent.close();
+  },
+
   // F1, F3, F5, F6 and Backspace do nothing of the browser's: the page stays, and each
   // keydown is marked as handled.
   async "browser keys stay with the program"({ browser, pageUrl, programB }) {

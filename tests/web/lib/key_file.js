@@ -4,7 +4,7 @@
 const NAMED = new Set(["Enter", "Esc", "Backspace", "Delete", "Left", "Right", "Home", "End"]);
 
 // The commands of a key file: { key: "x" } (one character), { key: "Enter" } (a named
-// key or F1..F10), { wait: seconds }, { shot: name }.
+// key, F1..F10 or F12), { wait: seconds }, { shot: name }.
 function parseKeyFile(text) {
   const commands = [];
   text.split("\n").forEach((raw, index) => {
@@ -22,7 +22,7 @@ function parseKeyFile(text) {
     } else if (command === "key") {
       if (Array.from(argument).length === 1) {
         commands.push({ key: argument, character: true });
-      } else if (NAMED.has(argument) || /^F([1-9]|10)$/.test(argument)) {
+      } else if (NAMED.has(argument) || /^F([1-9]|1[02])$/.test(argument)) {
         commands.push({ key: argument });
       } else {
         fail(`unknown key "${argument}"`);

@@ -27,8 +27,10 @@ class PageRun {
   }
 
   // Opens `url`; unless `settle` is false, returns once the program waits for a key.
-  static async open(browser, url, { downloads, settle = true } = {}) {
+  // `beforeLoad`: a function (or its source) run in the page before its own scripts.
+  static async open(browser, url, { downloads, settle = true, beforeLoad } = {}) {
     const page = await browser.newPage();
+    if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
     const cdp = await page.createCDPSession();
     if (downloads) {
       await cdp.send("Browser.setDownloadBehavior", {
