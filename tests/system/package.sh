@@ -97,7 +97,10 @@ fi
 
 # The validators.
 lintian_out=$(lintian "$deb" 2>&1)
+lintian_status=$?
 echo "lintian: ${lintian_out:-no tags}"
+# Not 0 when it finds errors, and when it cannot check the package at all.
+[ "$lintian_status" -eq 0 ] || fail "lintian refuses the package (status $lintian_status)"
 grep -q '^E: ' <<<"$lintian_out" && fail "lintian reports errors"
 for edition in a b; do
     desktop-file-validate "$root/usr/share/applications/dumopd-$edition.desktop" ||
