@@ -27,6 +27,7 @@ packages=(
     xvfb
     xauth
     xdotool
+    x11-xserver-utils
     imagemagick
     # the OpenGL renderer's picture under Xvfb, drawn in software
     libgl1-mesa-dri

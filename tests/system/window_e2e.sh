@@ -16,6 +16,8 @@ set -euo pipefail
 # of the opening. TYPED is then typed into that line (without Enter).
 LEAD_IN=("key x" "key g")
 TYPED="Perché no, Dumo?"
+# The keysyms of TYPED's letters that Xvfb's US keyboard map lacks (see bind_missing_keys).
+MISSING_KEYSYMS=(eacute)
 # ---------------------------------------------------------------------------------------
 
 program=$(realpath "$1")
@@ -25,7 +27,7 @@ if ! command -v Xvfb >/dev/null; then
     echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs it)"
     exit 0
 fi
-for tool in xdotool import convert compare identify; do
+for tool in xdotool xmodmap import convert compare identify; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing"; exit 1; }
 done
 
@@ -40,8 +42,9 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
-    mkdir -p "${TMPDIR:-/tmp}/window_e2e" && cp "$work"/*.png "${TMPDIR:-/tmp}/window_e2e/" 2>/dev/null
-    echo "pictures kept in ${TMPDIR:-/tmp}/window_e2e"
+    local kept
+    kept=$(mktemp -d "${TMPDIR:-/tmp}/window_e2e.XXXXXX") && cp "$work"/*.png "$kept/" 2>/dev/null
+    echo "pictures kept in $kept"
     exit 1
 }
 
@@ -80,11 +83,26 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 
+# xdotool types a letter the keyboard map lacks by binding it to a spare key for that one
+# press and unbinding it at once: a busy program reads the press after the unbinding and
+# loses the letter. So the letters are bound for good, once the program is connected (the
+# server resets its map whenever its last client leaves).
+bind_missing_keys() {
+    local keysym map spare
+    for keysym in "${MISSING_KEYSYMS[@]}"; do
+        map=$(xmodmap -pke) || fail "xmodmap cannot read the keyboard map"
+        grep -qw "$keysym" <<<"$map" && continue
+        spare=$(awk 'NF == 3 { print $2; exit }' <<<"$map")
+        [ -n "$spare" ] || fail "no spare key to bind $keysym to"
+        xmodmap -e "keycode $spare = $keysym" || fail "xmodmap cannot bind $keysym"
+    done
+}
 start() {
     "$program" --speed 0 2>"$work/stderr.txt" &
     app=$!
     window=$(timeout 30 xdotool search --sync --name '^D\.U\.M\.O\.$' | head -1) ||
         fail "no window appeared: $(cat "$work/stderr.txt")"
+    bind_missing_keys
     xdotool windowfocus --sync "$window"
 }
 start
@@ -198,7 +216,7 @@ status=0
 wait "$app" || status=$?
 app=""
 [ "$status" = 0 ] || fail "the program ended with status $status after $yeses yeses: $(cat "$work/stderr.txt")"
-echo "after one exchange the program ended at the ${yeses}th yes to F10's question, with status 0"
+echo "after one exchange the program ended after $yeses yeses to F10's question, with status 0"
 
 # Started again and asked to quit (SIGTERM arrives as the same quit event a window close
 # sends), the program ends at once with status 0.
