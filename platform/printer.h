@@ -1,6 +1,8 @@
 // Printing the transcript: to the default print destination, or to a file instead.
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -8,11 +10,22 @@
 
 namespace dumo::platform {
 
+// Called again and again while a job is being sent, each call returning by `until` at the
+// latest: the window answers its events there. What it throws (the window was closed)
+// ends the wait at once and leaves the job behind.
+using WhilePrinting = std::function<void(std::chrono::steady_clock::time_point until)>;
+
+// How long sending a job may take: a print server that does not answer by then is taken
+// as one that refused the job.
+inline constexpr std::chrono::seconds kPrintTimeLimit{5};
+
 // Sends `utf8Text` as one text/plain job; with `toFile` it is written there instead.
-PrintResult printText(const std::string& utf8Text, const std::optional<std::string>& toFile);
+PrintResult printText(const std::string& utf8Text, const std::optional<std::string>& toFile,
+                      const WhilePrinting& whilePrinting = {});
 
 // One text/plain job on the default print destination, through CUPS; a build configured
 // without printing has none and says so (platform/print/).
-PrintResult printOnDefaultDestination(const std::string& utf8Text);
+PrintResult printOnDefaultDestination(const std::string& utf8Text,
+                                      const WhilePrinting& whilePrinting);
 
 }  // namespace dumo::platform

@@ -5,7 +5,7 @@
 
 namespace dumo::platform {
 
-PrintResult printOnDefaultDestination(const std::string&) {
+PrintResult printOnDefaultDestination(const std::string&, const WhilePrinting&) {
     return {false, std::string("Nessuna stampante disponibile: il dialogo non è stampato."_cp)};
 }
 

@@ -207,7 +207,9 @@ void WindowHost::beep() {
 }
 
 PrintResult WindowHost::print(const std::string& utf8Text) {
-    return printText(utf8Text, options_.printTo);
+    // The window goes on answering (a close ends the program at once) while the job is sent.
+    return printText(utf8Text, options_.printTo,
+                     [this](Clock::time_point until) { waitForEvent(until); });
 }
 
 std::optional<TextFile> WindowHost::openTextFile(const std::string& name) {
