@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+
+#include "platform/sdl/audio_driver.h"
 
 namespace dumo::platform {
 
@@ -93,11 +96,20 @@ void SDLCALL Beeper::play(void* self, Uint8* stream, int bytes) {
     beeper->mix_.fill(std::span(reinterpret_cast<std::int16_t*>(stream), count));
 }
 
-// SDL's own choice of driver (or the one named in SDL_AUDIODRIVER); when it opens no
-// device the beep and the voice stay silent.
+// A driver named in SDL_AUDIODRIVER is the user's choice; otherwise only one that will
+// find its device is opened (platform/sdl/audio_driver.h), and with none the beep and the
+// voice stay silent.
 void Beeper::open() {
     if (tried_) return;
     tried_ = true;
+    if (!SDL_GetHint(SDL_HINT_AUDIODRIVER)) {  // the hint reads the variable too
+        std::vector<std::string> built;
+        for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+            built.emplace_back(SDL_GetAudioDriver(i));
+        const std::string driver = chooseAudioDriver(lookForSoundSystem(), built);
+        if (driver.empty()) return;
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     SDL_AudioSpec want{};
     want.freq = kSoundSampleRate;
