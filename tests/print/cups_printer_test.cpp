@@ -1,4 +1,4 @@
-// Printing to a print server that takes the connection and then never answers.
+// Printing through CUPS to a print server that takes the connection and never answers.
 #include "platform/printer.h"
 
 #include <arpa/inet.h>
