@@ -1,9 +1,14 @@
 #include "app/trace_writer.h"
 
+#include <string_view>
+
 #include "platform/cp437.h"
 
 namespace dumo::app {
 
+namespace {
+
+// Tab, CR, LF and backslash as \t, \r, \n and \\, so that a row stays one line.
 std::string escapeField(std::string_view text) {
     std::string escaped;
     for (const char c : text) {
@@ -27,9 +32,12 @@ std::string escapeField(std::string_view text) {
     return escaped;
 }
 
+// A text of the program (code page 437), escaped, in UTF-8.
 std::string traceField(std::string_view cp437) {
     return platform::cp437ToUtf8(escapeField(cp437));
 }
+
+}  // namespace
 
 TraceWriter::TraceWriter(const std::string& path) : out_(path, std::ios::binary) {
     out_ << "turn\tanalysedTopic\tdispatchedTopic\tmatchedFragment\tfaceExpression\tmessage\treply"

@@ -8,17 +8,11 @@
 
 namespace dumo::app {
 
-// Escapes tab, CR, LF and backslash.
-std::string escapeField(std::string_view text);
-// Escapes as escapeField, and turns code page 437 into UTF-8.
-std::string traceField(std::string_view cp437);
-
 class TraceWriter {
   public:
     explicit TraceWriter(const std::string& path);
-    // Every row is checked as it is written: once one fails, the file is given up.
-    bool ok() const { return !failed_; }
-    // Closes the file; false when any of it could not be written.
+    // Closes the file; false when any of it could not be written. Every row is checked as
+    // it is written: once one fails, the file is given up.
     bool close();
     // `beeps`: how many the host has given so far; the row counts those since the row before.
     void write(const engine::ReplyRecord& record, int beeps);
