@@ -63,9 +63,9 @@ status=0
 printf '%-12s %14s %8s %12s\n' target executions crashes "core lines"
 for t in "${targets[@]}"; do
     log=build/fuzz/logs/$t.log
-    runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{ s += $2 } END { print s + 0 }')
+    runs=$(awk '/stat::number_of_executed_units:/ { s += $2 } END { print s + 0 }' "$log")
     if [ "$runs" -eq 0 ]; then  # fork mode prints its total on its progress lines
-        runs=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#')
+        runs=$(awk -F'[#:]' '/^#[0-9]+:/ { n = $2 } END { print n + 0 }' "$log")
     fi
     found=0
     for f in build/fuzz/crashes/"$t"/*; do
