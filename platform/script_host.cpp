@@ -103,7 +103,10 @@ ScriptParseResult parseKeyScript(const std::string& utf8) {
             return result;
         };
         std::string error;
-        if (const auto keys = keysOfCommand(command, argument, error)) {
+        if (command == "line" || command == "type") {
+            result.commands.emplace_back(std::in_place_type<ScriptText>, argument,
+                                         command == "line");
+        } else if (const auto keys = keysOfCommand(command, argument, error)) {
             if (!error.empty()) return fail(error);
             for (const auto& key : *keys) {
                 result.commands.emplace_back(std::in_place_type<ScriptKey>, key);
@@ -134,14 +137,14 @@ ScriptParseResult parseKeyScript(const std::string& utf8) {
 }
 
 ScriptHost::ScriptHost(std::vector<ScriptCommand> commands, ScriptHostOptions options)
-    : options_(std::move(options)), voiceOn_(options_.voice) {
-    for (auto& command : commands) {
-        if (auto* timed = std::get_if<ScriptTimedKeys>(&command)) {
+    : commands_(std::move(commands)), options_(std::move(options)), voiceOn_(options_.voice) {
+    for (auto& command : commands_) {
+        if (auto* timed = std::get_if<ScriptTimedKeys>(&command))
             timed_.push_back(std::move(*timed));
-        } else {
-            commands_.push_back(std::move(command));
-        }
     }
+    std::erase_if(commands_, [](const ScriptCommand& c) {
+        return std::holds_alternative<ScriptTimedKeys>(c);
+    });
     std::ranges::stable_sort(timed_, {}, &ScriptTimedKeys::seconds);
 }
 
@@ -176,13 +179,25 @@ bool ScriptHost::awaitTyping(std::optional<double> timeoutSeconds) {
     typeTimedKeys();
     while (typed_.empty()) {
         double until = 0;
+        if (nextTextKey_ < textKeys_.size()) {
+            if (const auto& key = textKeys_[nextTextKey_++]) {
+                typed_.push(*key);
+            } else {
+                beep();  // a character without a code page 437 form is refused
+            }
+            continue;
+        }
         if (waitLeft_ > 0) {
             const double end = elapsed_ + waitLeft_;
             until = std::min({end, deadline, nextTimedKey()});
             waitLeft_ = until >= end ? 0 : end - until;
         } else if (next_ < commands_.size()) {
             const ScriptCommand& command = commands_[next_++];
-            if (const auto* wait = std::get_if<ScriptWait>(&command)) {
+            if (const auto* text = std::get_if<ScriptText>(&command)) {
+                textKeys_ = keysOfText(text->utf8);
+                if (text->enter) textKeys_.push_back(Key::of(KeyKind::Enter));
+                nextTextKey_ = 0;
+            } else if (const auto* wait = std::get_if<ScriptWait>(&command)) {
                 waitLeft_ = wait->seconds;
             } else if (const auto* shot = std::get_if<ScriptShot>(&command)) {
                 const std::string path = options_.shotsFolder + "/" + shot->name + ".png";

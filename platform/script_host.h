@@ -21,6 +21,12 @@ namespace dumo::platform {
 struct ScriptKey {
     std::optional<Key> key;
 };
+// The text of a `line` or `type` command, typed a character at a time; kept as text so
+// that a long key file takes little more memory than its own size.
+struct ScriptText {
+    std::string utf8;
+    bool enter = false;  // `line`: Enter after the text
+};
 struct ScriptWait {
     double seconds = 0;
 };
@@ -33,7 +39,7 @@ struct ScriptTimedKeys {
     double seconds = 0;
     std::vector<std::optional<Key>> keys;
 };
-using ScriptCommand = std::variant<ScriptKey, ScriptWait, ScriptShot, ScriptTimedKeys>;
+using ScriptCommand = std::variant<ScriptKey, ScriptText, ScriptWait, ScriptShot, ScriptTimedKeys>;
 
 struct ScriptParseResult {
     std::vector<ScriptCommand> commands;
@@ -90,6 +96,8 @@ class ScriptHost : public Host {
 
     std::vector<ScriptCommand> commands_;  // in their order, typed when the program waits
     std::size_t next_ = 0;
+    std::vector<std::optional<Key>> textKeys_;  // of the text command under way
+    std::size_t nextTextKey_ = 0;
     double waitLeft_ = 0;                 // of the wait command under way
     std::vector<ScriptTimedKeys> timed_;  // by their time
     std::size_t nextTimed_ = 0;
