@@ -76,5 +76,14 @@ for t in "${targets[@]}"; do
     [ "$found" -gt 0 ] && status=1
     printf '%-12s %14s %8s %12s\n' "$t" "${runs:-0}" "$found" "$(coverage "$t")"
 done
+if [ ${#targets[@]} -gt 1 ]; then  # the corpora of all the targets together
+    objects=()
+    for t in "${targets[@]}"; do objects+=(-object "build/fuzz-cov/fuzz/fuzz_$t"); done
+    $llvm/llvm-profdata merge -sparse build/fuzz-cov/*.profdata -o build/fuzz-cov/all.merged
+    together=$($llvm/llvm-cov report "${objects[@]:1}" -instr-profile=build/fuzz-cov/all.merged \
+        -ignore-filename-regex='/(fuzz|tests|tools|platform/sdl)/|^/usr/' 2>/dev/null |
+        awk '/^TOTAL/ { print $(NF-3) }')
+    printf '%-12s %14s %8s %12s\n' together "" "" "$together"
+fi
 [ "$status" -eq 0 ] || echo "fuzz.sh: crashes kept in fuzz/regressions/ (logs in build/fuzz/logs/)" >&2
 exit $status
