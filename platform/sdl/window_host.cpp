@@ -221,7 +221,7 @@ void WindowHost::speak(const std::string& utf8Text) {
     if (!voiceOn_) return;
     if (utf8Text.empty()) return voice_.stop();
     beeper_.open();
-    voice_.say(utf8Text);
+    if (beeper_.hasDevice()) voice_.say(utf8Text);  // no sound device: nothing to synthesise
 }
 
 // Coming on, the voice says the last text again, so the press is heard at once.
