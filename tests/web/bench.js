@@ -46,52 +46,70 @@ async function titleTimes(browser, server) {
   return times;
 }
 
-// A line in the page: the program's time for each of its keys, Enter and the reply
-// included, summed. The first round of lines warms the page's code up.
+// Both sides run the same key file: the lead-in, then ROUNDS times the lines. The first
+// round warms the page's code up; the turns of the rounds after it are the ones measured,
+// on both sides, so both count the same lines at the same places in the same dialogue.
+const LEAD = "key x\nkey g\n";
+const ROUNDS = 10;
+
+// A turn in the page: each key of the line and its Enter, from the moment the page's
+// keyboard handler has the key to the moment the program waits for the next one and the
+// browser has its event loop back (the program's work, the host's, the screen going to
+// the canvas, and the unwinding and rewinding of the wait). Also `busy`, the program's
+// part only: from the key reaching it to its next wait.
 async function pageTurns(browser, server) {
   const run = await PageRun.open(browser,
     `${server.url}index.html?speed=0&clock=${encodeURIComponent(CLOCK)}`);
-  await run.run(parseKeyFile("key x\nkey g\n"));
-  const busy = () => run.page.evaluate(() => dumo.busyMs);
-  const lines = [];
-  const answers = [];
-  for (let round = 0; round < 3; ++round) {
+  await run.run(parseKeyFile(LEAD));
+  await run.page.evaluate(() => {
+    window.addEventListener("keydown", () => { window.benchKeyAt = performance.now(); }, true);
+  });
+  const key = async (command) => {
+    await run.page.evaluate(() => {
+      window.benchDone = dumo.whenWaiting(dumo.waits).then(() => performance.now());
+    });
+    await run.run([command]);
+    return run.page.evaluate(() => window.benchDone.then((t) => ({
+      full: t - window.benchKeyAt, busy: dumo.busyMs })));
+  };
+  const turns = [];
+  for (let round = 0; round < ROUNDS; ++round) {
     for (const line of LINES) {
-      let ms = 0;
+      const turn = { full: 0, busy: 0, answerFull: 0, answerBusy: 0 };
       for (const c of line) {
-        await run.run([{ key: c, character: true }]);
-        ms += await busy();
+        const t = await key({ key: c, character: true });
+        turn.full += t.full;
+        turn.busy += t.busy;
       }
-      await run.run([{ key: "Enter" }]);
-      const answer = await busy();
-      if (round > 0) {
-        lines.push(ms + answer);
-        answers.push(answer);
-      }
+      const t = await key({ key: "Enter" });
+      turn.full += t.full;
+      turn.busy += t.busy;
+      turn.answerFull = t.full;
+      turn.answerBusy = t.busy;
+      if (round > 0) turns.push(turn);
     }
   }
   await run.close();
-  return { lines, answers };
+  return turns;
 }
 
-// The native turn: the script host's run of the same lines twenty times over, less its run
-// without them, a turn's share.
+// The native turn: the script host's run of the same key file, less its run of the
+// lead-in and the first round, a measured turn's share (median of 11 runs each).
 function nativeTurn() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "dumo-bench-"));
   const time = (keys) => {
     fs.writeFileSync(path.join(dir, "k.keys"), keys);
     const runs = [];
-    for (let i = 0; i < 7; ++i) {
+    for (let i = 0; i < 11; ++i) {
       const start = process.hrtime.bigint();
       execFileSync(native, ["--headless", "--keys", path.join(dir, "k.keys"), "--clock", CLOCK]);
       runs.push(Number(process.hrtime.bigint() - start) / 1e6);
     }
     return median(runs);
   };
-  const lead = "key x\nkey g\n";
-  const rounds = 20;
-  const lines = LINES.map((l) => `line ${l}\n`).join("").repeat(rounds);
-  const ms = (time(lead + lines) - time(lead)) / (rounds * LINES.length);
+  const round = LINES.map((l) => `line ${l}\n`).join("");
+  const ms = (time(LEAD + round.repeat(ROUNDS)) - time(LEAD + round)) /
+    ((ROUNDS - 1) * LINES.length);
   fs.rmSync(dir, { recursive: true, force: true });
   return ms;
 }
@@ -109,13 +127,19 @@ async function main() {
     const titles = await titleTimes(browser, server);
     console.log(`\ntitle waiting for a key, from navigation (ms): ${titles.map((t) => t.toFixed(0)).join(", ")}; ` +
       `median ${median(titles).toFixed(0)}`);
-    const { lines: turns, answers } = await pageTurns(browser, server);
+    const turns = await pageTurns(browser, server);
     const nat = nativeTurn();
-    console.log(`one line typed and answered in the page (ms): median ${median(turns).toFixed(2)} ` +
-      `of ${turns.length} (${turns.map((t) => t.toFixed(1)).join(", ")})`);
-    console.log(`of it, from Enter to the answer waiting (ms): median ${median(answers).toFixed(2)}`);
-    console.log(`the same natively, script host (ms): ${nat.toFixed(2)}; page / native: ` +
-      `${(median(turns) / nat).toFixed(2)}`);
+    const mean = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
+    const of = (f) => turns.map(f);
+    const full = mean(of((t) => t.full));
+    console.log(`a turn in the page, ${turns.length} lines typed key by key and answered (ms): ` +
+      `mean ${full.toFixed(3)}, median ${median(of((t) => t.full)).toFixed(3)}; ` +
+      `the program's part alone mean ${mean(of((t) => t.busy)).toFixed(3)}`);
+    console.log(`of it, from Enter to the answer waiting (ms): mean ` +
+      `${mean(of((t) => t.answerFull)).toFixed(3)}, the program's part ` +
+      `${mean(of((t) => t.answerBusy)).toFixed(3)}`);
+    console.log(`the same turns natively, script host (ms): mean ${nat.toFixed(3)}; ` +
+      `page / native: ${(full / nat).toFixed(2)}`);
   } finally {
     await browser.close();
     await server.close();
