@@ -21,11 +21,14 @@
 EM_JS(void, page_present, (const void* rgba, int top, int rows), {
     Module.page.present(HEAPU8.subarray(rgba, rgba + rows * 640 * 4), top, rows);
 });
-// Resolves to 1 when the page has a key for the program, to 0 when a wait of `timeoutMs`
-// (below 0: for ever) is over: on the real clock when that time has passed, on a virtual
-// one when the page has made that much time pass.
-EM_ASYNC_JS(int, page_wait_for_key, (double timeoutMs, int realClock), {
-    return await Module.page.waitForKey(timeoutMs, realClock) ? 1 : 0;
+// Returns 1 when the page has a key for the program, 0 when a wait of `timeoutMs` (below
+// 0: for ever) is over: on the real clock when that time has passed, on a virtual one when
+// the page has made that much time pass. The page calls back from its key handler, and the
+// program goes on right there; with a key already there it goes on without stopping.
+EM_JS(int, page_wait_for_key, (double timeoutMs, int realClock), {
+    return Asyncify.handleSleep(function(wakeUp) {
+        Module.page.waitForKey(timeoutMs, realClock, function(typed) { wakeUp(typed ? 1 : 0); });
+    });
 });
 // The page's next keyboard event: -1 none, 0 typed text (written into `text`), or the
 // code of a named key (see KeyCode).

@@ -100,14 +100,15 @@
     return new Promise((resolve) => watchers.push({ after, resolve }));
   }
 
-  // Ends the program's wait: true when a key came, false when its time was up.
+  // Ends the program's wait: true when a key came, false when its time was up. The
+  // program runs on at once, until its next wait.
   function wake(typed) {
     if (!waiter) return;
     clearTimeout(waiter.timer);
-    const resolve = waiter.resolve;
+    const resume = waiter.resume;
     waiter = null;
     setState("running");
-    resolve(typed);
+    resume(typed);
   }
 
   // The virtual time left to pass goes to the waiting program, as much as its wait takes.
@@ -168,15 +169,17 @@
 
   const page = {
     present: (rgba, top, rows) => screen.present(rgba, top, rows),
-    waitForKey(timeoutMs, realClock) {
-      if (inbox.length > 0) return Promise.resolve(true);
-      return new Promise((resolve) => {
-        const timed = timeoutMs >= 0;
-        const timer = timed && realClock ? setTimeout(() => wake(false), timeoutMs) : 0;
-        waiter = { resolve, realClock, timer, secondsLeft: timed ? timeoutMs / 1000 : Infinity };
-        spendWaitLeft();
-        if (waiter) setState("waiting");
-      });
+    // Calls `resume(typed)` when the wait is over, at once when a key is already there.
+    waitForKey(timeoutMs, realClock, resume) {
+      if (inbox.length > 0) {
+        resume(true);
+        return;
+      }
+      const timed = timeoutMs >= 0;
+      const timer = timed && realClock ? setTimeout(() => wake(false), timeoutMs) : 0;
+      waiter = { resume, realClock, timer, secondsLeft: timed ? timeoutMs / 1000 : Infinity };
+      spendWaitLeft();
+      if (waiter) setState("waiting");
     },
     takeKey: () => inbox.shift() || null,
     takePassedSeconds() {
