@@ -48,6 +48,10 @@ inline constexpr int kScreenHeight = 200;
 struct FrameView {
     std::span<const std::uint8_t> pixels;  // kScreenWidth * kScreenHeight, row by row
     std::array<std::uint32_t, 16> rgb{};
+    // The rows that may differ from the screen presented before this one (none when the
+    // top is below the bottom); all of them unless whoever made the view knows better.
+    int changedTop = 0;
+    int changedBottom = kScreenHeight - 1;
 };
 
 // What became of a print job; `message` is a short Italian sentence for the screen.

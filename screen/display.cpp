@@ -37,6 +37,11 @@ void Display::step(double cost) {
     if (stepHook_) stepHook_();
 }
 
+void Display::touchRows(int top, int bottom) {
+    changedTop_ = std::min(changedTop_, std::max(top, 0));
+    changedBottom_ = std::max(changedBottom_, std::min(bottom, kScreenHeight - 1));
+}
+
 std::uint8_t Display::attributeOf(int colour) const {
     const int attribute = colour & 0x0F;
     if (mode_ == ScreenMode::Mono640) return attribute == 0 ? 0 : 1;
@@ -57,6 +62,7 @@ void Display::setScreenMode(ScreenMode mode) {
 
 void Display::clearScreen() {
     std::fill(pixels_.begin(), pixels_.end(), 0);
+    touchRows(0, kScreenHeight - 1);
     cursorRow_ = 1;
     cursorColumn_ = 1;
     step(kCostClear);
@@ -71,6 +77,7 @@ void Display::scrollUp() {
     const auto rowBytes = static_cast<std::ptrdiff_t>(8 * kScreenWidth);
     std::move(pixels_.begin() + rowBytes, pixels_.end(), pixels_.begin());
     std::fill(pixels_.end() - rowBytes, pixels_.end(), 0);
+    touchRows(0, kScreenHeight - 1);
 }
 
 // The cursor may stand one row below the screen after the last row was finished; the
@@ -85,6 +92,7 @@ void Display::putGlyph(int row, int column, unsigned char character) {
     const std::uint8_t lit = attributeOf(foreground_);
     const int x0 = 8 * (column - 1);
     const int y0 = 8 * (row - 1);
+    touchRows(y0, y0 + 7);
     for (int r = 0; r < 8; ++r) {
         std::uint8_t* out = &pixels_[static_cast<std::size_t>((y0 + r) * kScreenWidth + x0)];
         for (int c = 0; c < 8; ++c) out[c] = (glyph[r] & (0x80 >> c)) ? lit : 0;
@@ -120,6 +128,7 @@ void Display::line(int x1, int y1, int x2, int y2, std::uint8_t attribute) {
     const int dy = -std::abs(y2 - y1);
     const int sx = x1 < x2 ? 1 : -1;
     const int sy = y1 < y2 ? 1 : -1;
+    touchRows(std::min(y1, y2), std::max(y1, y2));
     int error = dx + dy;
     for (;;) {
         plot(x1, y1, attribute);
@@ -175,6 +184,7 @@ void Display::drawFilledBox(float x1, float y1, float x2, float y2, int colour) 
     right = std::min(right, kScreenWidth - 1);
     bottom = std::min(bottom, kScreenHeight - 1);
     const std::uint8_t a = attributeOf(colour);
+    if (left <= right) touchRows(top, bottom);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x)
             pixels_[static_cast<std::size_t>(y * kScreenWidth + x)] = a;
@@ -193,6 +203,7 @@ void Display::drawCircle(float x, float y, float radius, int colour) {
     const long a = roundToPixel(radius);
     const long b = roundToPixel(radius * 5.0f / 12.0f);
     const std::uint8_t attr = attributeOf(colour);
+    touchRows(cy - static_cast<int>(b), cy + static_cast<int>(b));
     auto plot4 = [&](long px, long py) {
         plot(cx + static_cast<int>(px), cy + static_cast<int>(py), attr);
         plot(cx - static_cast<int>(px), cy + static_cast<int>(py), attr);
@@ -252,6 +263,8 @@ void Display::beep() {
 platform::FrameView Display::frame() const {
     platform::FrameView view;
     view.pixels = pixels_;
+    view.changedTop = changedTop_;
+    view.changedBottom = changedBottom_;
     if (mode_ == ScreenMode::Colour640) {
         view.rgb = kPalette;
         view.rgb[0] = kPalette[static_cast<std::size_t>(background_)];
@@ -262,18 +275,24 @@ platform::FrameView Display::frame() const {
     return view;
 }
 
-void Display::present() {
+void Display::presentFrame() {
     host_.present(frame());
+    changedTop_ = kScreenHeight;
+    changedBottom_ = -1;
+}
+
+void Display::present() {
+    presentFrame();
 }
 
 void Display::pace() {
-    host_.present(frame());
+    presentFrame();
     host_.pace(pendingCost_);
     pendingCost_ = 0;
 }
 
 void Display::settle() {
-    host_.present(frame());
+    presentFrame();
     if (pendingCost_ <= 0) return;
     host_.pace(pendingCost_);
     pendingCost_ = 0;

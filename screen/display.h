@@ -78,6 +78,10 @@ class Display {
     void scrollCursorOntoScreen();
     void step(double cost);
     std::uint8_t attributeOf(int colour) const;
+    // Rows `top` to `bottom` (clipped to the screen) are drawn on.
+    void touchRows(int top, int bottom);
+    // Hands the screen to the host; from then on nothing has changed.
+    void presentFrame();
 
     platform::Host& host_;
     std::function<void()> stepHook_;
@@ -89,6 +93,9 @@ class Display {
     int cursorRow_ = 1;
     int cursorColumn_ = 1;
     double pendingCost_ = 0;  // drawing cost since the last pace(), in seconds
+    // The rows drawn on since the last present, so that a host need not look at the rest.
+    int changedTop_ = 0;
+    int changedBottom_ = platform::kScreenHeight - 1;
 };
 
 }  // namespace dumo::screen

@@ -140,6 +140,8 @@ class BrowserHost : public WebHost {
     std::array<std::uint32_t, 16> rgb_{};
     std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);
     std::optional<FrameView> frame_;  // presented and not yet shown
+    int changedTop_ = 0;              // the rows that changed in the frames since then
+    int changedBottom_ = -1;
     bool shown_ = false;
     double elapsed_ = 0;    // seconds of the virtual clock since its start
     double paceUntil_ = 0;  // in the page's milliseconds
@@ -154,6 +156,12 @@ class BrowserHost : public WebHost {
 // then.
 void BrowserHost::present(const FrameView& frame) {
     pump();
+    if (!frame_) {
+        changedTop_ = kScreenHeight;
+        changedBottom_ = -1;
+    }
+    changedTop_ = std::min(changedTop_, frame.changedTop);
+    changedBottom_ = std::max(changedBottom_, frame.changedBottom);
     frame_ = frame;
 }
 
@@ -162,14 +170,18 @@ void BrowserHost::show() {
     const FrameView frame = *frame_;
     frame_.reset();
     // Only the rows that changed go to the page; a change of colours changes them all.
+    // Of the rows the display drew on, those it drew as they were are left out too.
     int first = 0, last = kScreenHeight - 1;
     if (shown_ && frame.rgb == rgb_) {
+        first = std::max(changedTop_, 0);
+        last = std::min(changedBottom_, kScreenHeight - 1);
+        if (first > last) return;
         auto rowChanged = [&](int y) {
             return !sameRow(frame.pixels.data() + y * kScreenWidth,
                             pixels_.data() + y * kScreenWidth);
         };
-        while (first < kScreenHeight && !rowChanged(first)) ++first;
-        if (first == kScreenHeight) return;
+        while (first <= last && !rowChanged(first)) ++first;
+        if (first > last) return;
         while (!rowChanged(last)) --last;
     }
     const auto begin = static_cast<std::size_t>(first * kScreenWidth);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "support/test_session.h"
 
 namespace dumo::screen {
@@ -161,6 +164,50 @@ TEST_F(DisplayTest, AnEmptyLineBelowTheLastRowStillScrollsOneRow) {
     EXPECT_NE(litIn(0, 176, 7, 183), 0);  // A went up two rows, to row 23
     EXPECT_EQ(litIn(0, 184, 7, 191), 0);  // the empty line at row 24
     EXPECT_NE(litIn(0, 192, 7, 199), 0);  // B at row 25
+}
+
+// A host shows only the rows a frame reports as changed: every pixel a drawing step changes
+// must lie in them, and a small step must not report the whole screen.
+TEST_F(DisplayTest, AFrameReportsTheRowsDrawnOnSinceTheLastPresent) {
+    struct Case {
+        const char* what;
+        std::function<void(Display&)> draw;
+        int top, bottom;  // the rows reported
+    };
+    const std::vector<Case> cases = {
+        {"a character", [](Display& s) { s.moveCursor(3, 5), s.printLine("x"); }, 16, 23},
+        {"a line up", [](Display& s) { s.drawLine(5, 90, 300, 40); }, 40, 90},
+        {"a line off the top", [](Display& s) { s.drawLine(5, -20, 5, 3); }, 0, 3},
+        {"a box", [](Display& s) { s.drawBox(10, 120, 50, 100); }, 100, 120},
+        {"a filled box", [](Display& s) { s.drawFilledBox(10, 150, 20, 250); }, 150, 199},
+        {"a circle", [](Display& s) { s.drawCircle(320, 100, 48); }, 80, 120},
+        {"a flat circle", [](Display& s) { s.drawCircle(320, 60, 1); }, 60, 60},
+        {"a scroll", [](Display& s) { s.moveCursor(25, 1), s.printLine("a"), s.printLine("b"); }, 0,
+         199},
+        {"a clear", [](Display& s) { s.clearScreen(); }, 0, 199},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.setScreenMode(ScreenMode::Mono640);
+        for (int row = 1; row <= kTextRows; row += 3) {
+            d.moveCursor(row, 1);
+            d.printLine("D.U.M.O.");
+        }
+        d.present();
+        EXPECT_GT(d.frame().changedTop, d.frame().changedBottom);  // nothing since
+        const std::vector<std::uint8_t> before(d.frame().pixels.begin(), d.frame().pixels.end());
+        c.draw(d);
+        const platform::FrameView frame = d.frame();
+        EXPECT_EQ(frame.changedTop, c.top);
+        EXPECT_EQ(frame.changedBottom, c.bottom);
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const int y = static_cast<int>(i) / platform::kScreenWidth;
+            if (before[i] != frame.pixels[i] && (y < frame.changedTop || y > frame.changedBottom)) {
+                ADD_FAILURE() << "row " << y << " changed and is not reported";
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace dumo::screen
