@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -189,11 +190,14 @@ void BrowserHost::show() {
     std::copy(frame.pixels.begin() + begin, frame.pixels.begin() + end, pixels_.begin() + begin);
     rgb_ = frame.rgb;
     shown_ = true;
-    // Bytes R, G, B, A in memory order, as the canvas takes them.
-    for (std::size_t i = begin; i < end; ++i) {
-        const std::uint32_t c = rgb_[pixels_[i] & 15];
-        rgba_[i] = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    // Bytes R, G, B, A in memory order, as the canvas takes them: the sixteen colours once,
+    // then a look-up a pixel.
+    std::array<std::uint32_t, 16> rgba;
+    for (std::size_t a = 0; a < rgba.size(); ++a) {
+        const std::uint32_t c = rgb_[a];
+        rgba[a] = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
     }
+    for (std::size_t i = begin; i < end; ++i) rgba_[i] = rgba[pixels_[i] & 15];
     page_present(rgba_.data() + begin, first, last + 1 - first);
 }
 
