@@ -132,12 +132,15 @@ async function main() {
     const mean = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
     const of = (f) => turns.map(f);
     const full = mean(of((t) => t.full));
+    const typedKeys = LINES.reduce((n, l) => n + l.length, 0) / LINES.length;
     console.log(`a turn in the page, ${turns.length} lines typed key by key and answered (ms): ` +
       `mean ${full.toFixed(3)}, median ${median(of((t) => t.full)).toFixed(3)}; ` +
       `the program's part alone mean ${mean(of((t) => t.busy)).toFixed(3)}`);
     console.log(`of it, from Enter to the answer waiting (ms): mean ` +
       `${mean(of((t) => t.answerFull)).toFixed(3)}, the program's part ` +
-      `${mean(of((t) => t.answerBusy)).toFixed(3)}`);
+      `${mean(of((t) => t.answerBusy)).toFixed(3)}; the typing before it ` +
+      `${((mean(of((t) => t.full)) - mean(of((t) => t.answerFull))) * 1000 / typedKeys).toFixed(1)} ` +
+      `\u00b5s a key`);
     console.log(`the same turns natively, script host (ms): mean ${nat.toFixed(3)}; ` +
       `page / native: ${(full / nat).toFixed(2)}`);
   } finally {
