@@ -24,8 +24,6 @@ constexpr double kLongestWait = 86400;
 constexpr double kLatestTimedKey = 1e7;
 constexpr double kNever = std::numeric_limits<double>::infinity();
 
-constexpr int kVoiceKey = 12;  // F12 turns the voice on and off, as in the window
-
 std::optional<Key> namedKey(const std::string& name) {
     static const std::pair<const char*, KeyKind> kNames[] = {
         {"Enter", KeyKind::Enter},   {"Esc", KeyKind::Escape}, {"Backspace", KeyKind::Backspace},
@@ -39,7 +37,7 @@ std::optional<Key> namedKey(const std::string& name) {
         int n = 0;
         const auto [end, ec] = std::from_chars(name.data() + 1, name.data() + name.size(), n);
         if (ec == std::errc{} && end == name.data() + name.size() &&
-            ((n >= 1 && n <= 10) || n == kVoiceKey)) {
+            ((n >= 1 && n <= 10) || n == VoiceSwitch::kKey)) {
             return Key::ofFunction(n);
         }
     }
@@ -137,7 +135,7 @@ ScriptParseResult parseKeyScript(const std::string& utf8) {
 }
 
 ScriptHost::ScriptHost(std::vector<ScriptCommand> commands, ScriptHostOptions options)
-    : commands_(std::move(commands)), options_(std::move(options)), voiceOn_(options_.voice) {
+    : commands_(std::move(commands)), options_(std::move(options)), voice_(options_.voice) {
     for (auto& command : commands_) {
         if (auto* timed = std::get_if<ScriptTimedKeys>(&command))
             timed_.push_back(std::move(*timed));
@@ -261,24 +259,21 @@ std::optional<TextFile> ScriptHost::openTextFile(const std::string& name) {
 }
 
 void ScriptHost::type(const Key& key) {
-    if (key == Key::ofFunction(kVoiceKey)) {
-        toggleVoice();
+    if (key == Key::ofFunction(VoiceSwitch::kKey)) {
+        say(voice_.toggle());
     } else {
         typed_.push(key);
     }
 }
 
 void ScriptHost::speak(const std::string& utf8Text) {
-    lastText_ = utf8Text;
-    if (!voiceOn_ || utf8Text.empty()) return;
-    said_.push_back(utf8Text);
-    if (options_.voiceWavFolder) writeSpeech(utf8Text);
+    if (voice_.keep(utf8Text)) say(utf8Text);
 }
 
-// Coming on, the voice says the last text again, so the press is heard at once.
-void ScriptHost::toggleVoice() {
-    voiceOn_ = !voiceOn_;
-    if (voiceOn_) speak(lastText_);
+void ScriptHost::say(const std::string& utf8Text) {
+    if (utf8Text.empty()) return;  // only a cut-off, and nothing here goes on sounding
+    said_.push_back(utf8Text);
+    if (options_.voiceWavFolder) writeSpeech(utf8Text);
 }
 
 void ScriptHost::writeSpeech(const std::string& utf8Text) {

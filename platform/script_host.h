@@ -13,6 +13,7 @@
 #include "platform/key_queue.h"
 #include "platform/speech_synth.h"
 #include "platform/virtual_clock.h"
+#include "platform/voice_switch.h"
 
 namespace dumo::platform {
 
@@ -74,7 +75,7 @@ class ScriptHost : public Host {
     PrintResult print(const std::string& utf8Text) override;
     std::optional<TextFile> openTextFile(const std::string& name) override;
     void speak(const std::string& utf8Text) override;
-    bool voiceOn() const override { return voiceOn_; }
+    bool voiceOn() const override { return voice_.on(); }
 
     int beeps() const override { return beeps_; }
     // The texts said with the voice on, in order.
@@ -91,7 +92,8 @@ class ScriptHost : public Host {
     double nextTimedKey() const;
     // Queues a typed key; F12 is the voice's switch, never seen by the program.
     void type(const Key& key);
-    void toggleVoice();
+    // Says a text with the voice on: kept in said() and, when asked, written as a WAV file.
+    void say(const std::string& utf8Text);
     void writeSpeech(const std::string& utf8Text);
 
     std::vector<ScriptCommand> commands_;  // in their order, typed when the program waits
@@ -109,8 +111,7 @@ class ScriptHost : public Host {
     double elapsed_ = 0;
     int beeps_ = 0;
     std::vector<std::string> failedShots_;
-    bool voiceOn_ = false;
-    std::string lastText_;  // the last text handed to the voice, said again when it comes on
+    VoiceSwitch voice_;
     std::vector<std::string> said_;
     SpeechSynth synth_;
     std::vector<std::string> failedSpeech_;

@@ -17,6 +17,7 @@
 #include "platform/sdl/sdl_voice.h"
 #include "platform/sdl/sharp_presenter.h"
 #include "platform/text_files.h"
+#include "platform/voice_switch.h"
 
 namespace dumo::platform {
 
@@ -68,7 +69,7 @@ class WindowHost final : public Host {
     PrintResult print(const std::string& utf8Text) override;
     std::optional<TextFile> openTextFile(const std::string& name) override;
     void speak(const std::string& utf8Text) override;
-    bool voiceOn() const override { return voiceOn_; }
+    bool voiceOn() const override { return voiceSwitch_.on(); }
 
   private:
     void pumpEvents();
@@ -78,7 +79,8 @@ class WindowHost final : public Host {
     void upload();
     void toggleFullscreen();
     void setIcon();
-    void toggleVoice();
+    // Says a text through the sound device of the beep; an empty one cuts the voice off.
+    void say(const std::string& utf8Text);
 
     WindowOptions options_;
     SdlVideo video_;
@@ -87,8 +89,7 @@ class WindowHost final : public Host {
     std::optional<SharpPresenter> presenter_;
     Beeper beeper_;
     Voice voice_{beeper_};  // stops before the sound device closes
-    bool voiceOn_;
-    std::string lastText_;  // the last text handed to the voice, said again when it comes on
+    VoiceSwitch voiceSwitch_;
 
     std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight);
     std::array<std::uint32_t, 16> rgb_{};
@@ -103,7 +104,7 @@ class WindowHost final : public Host {
 };
 
 WindowHost::WindowHost(const WindowOptions& options)
-    : options_(options), voiceOn_(options.voice), reportFirstFrame_(options.reportFirstFrame) {}
+    : options_(options), voiceSwitch_(options.voice), reportFirstFrame_(options.reportFirstFrame) {}
 
 bool WindowHost::create(std::string& error) {
     SDL_Rect desktop{0, 0, 1024, 768};
@@ -217,21 +218,13 @@ std::optional<TextFile> WindowHost::openTextFile(const std::string& name) {
 }
 
 void WindowHost::speak(const std::string& utf8Text) {
-    lastText_ = utf8Text;
-    if (!voiceOn_) return;
+    if (voiceSwitch_.keep(utf8Text)) say(utf8Text);
+}
+
+void WindowHost::say(const std::string& utf8Text) {
     if (utf8Text.empty()) return voice_.stop();
     beeper_.open();
     if (beeper_.hasDevice()) voice_.say(utf8Text);  // no sound device: nothing to synthesise
-}
-
-// Coming on, the voice says the last text again, so the press is heard at once.
-void WindowHost::toggleVoice() {
-    voiceOn_ = !voiceOn_;
-    if (voiceOn_) {
-        speak(lastText_);
-    } else {
-        voice_.stop();
-    }
 }
 
 void WindowHost::pumpEvents() {
@@ -290,7 +283,7 @@ void WindowHost::handle(const SDL_Event& event) {
             if (press.meaning == KeyPress::Meaning::Deliver) keys_.push(press.key);
             if (press.key.kind == KeyKind::Function) voice_.stop();  // a function key cuts it off
             if (press.meaning == KeyPress::Meaning::ToggleFullscreen) toggleFullscreen();
-            if (press.meaning == KeyPress::Meaning::ToggleVoice) toggleVoice();
+            if (press.meaning == KeyPress::Meaning::ToggleVoice) say(voiceSwitch_.toggle());
             break;
         }
         case SDL_TEXTINPUT:

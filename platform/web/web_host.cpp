@@ -13,6 +13,7 @@
 #include "platform/cp437.h"
 #include "platform/key_queue.h"
 #include "platform/virtual_clock.h"
+#include "platform/voice_switch.h"
 #include "platform/web/help_texts.h"
 
 // The page's side of the host: `Module.page`, handed to the module when the page starts
@@ -103,12 +104,11 @@ bool sameRow(const std::uint8_t* a, const std::uint8_t* b) {
 // How far pace() may fall behind and still catch up; beyond it (a wait for a key) it
 // starts afresh, so no debt of drawing time builds up.
 constexpr double kPaceSlackMs = 100;
-constexpr int kVoiceKey = 12;
 
 class BrowserHost : public WebHost {
   public:
-    explicit BrowserHost(const WebOptions& options) : options_(options), voiceOn_(options.voice) {
-        page_show_voice(voiceOn_);
+    explicit BrowserHost(const WebOptions& options) : options_(options), voice_(options.voice) {
+        page_show_voice(voice_.on());
     }
 
     void present(const FrameView& frame) override;
@@ -123,7 +123,7 @@ class BrowserHost : public WebHost {
     PrintResult print(const std::string& utf8Text) override;
     std::optional<TextFile> openTextFile(const std::string& name) override;
     void speak(const std::string& utf8Text) override;
-    bool voiceOn() const override { return voiceOn_; }
+    bool voiceOn() const override { return voice_.on(); }
     void waitForRestart(const FrameView& frame) override;
 
   private:
@@ -147,8 +147,7 @@ class BrowserHost : public WebHost {
     double elapsed_ = 0;    // seconds of the virtual clock since its start
     double paceUntil_ = 0;  // in the page's milliseconds
     int beeps_ = 0;
-    bool voiceOn_;
-    std::string lastText_;  // the last text handed to the voice, said again when it comes on
+    VoiceSwitch voice_;
 };
 
 // The screen goes to the page only when the page can show it, when the program waits or
@@ -282,15 +281,13 @@ std::optional<TextFile> BrowserHost::openTextFile(const std::string& name) {
 }
 
 void BrowserHost::speak(const std::string& utf8Text) {
-    lastText_ = utf8Text;
-    if (voiceOn_) page_speak(utf8Text.c_str());
+    if (voice_.keep(utf8Text)) page_speak(utf8Text.c_str());
 }
 
-// Coming on, the voice says the last text again, so the press is heard at once.
 void BrowserHost::toggleVoice() {
-    voiceOn_ = !voiceOn_;
-    page_show_voice(voiceOn_);
-    page_speak(voiceOn_ ? lastText_.c_str() : "");
+    const std::string said = voice_.toggle();
+    page_show_voice(voice_.on());
+    page_speak(said.c_str());
 }
 
 void BrowserHost::waitForRestart(const FrameView& frame) {
@@ -306,10 +303,10 @@ void BrowserHost::pump() {
     for (int code; (code = page_take_key(text, sizeof text)) >= 0;) {
         if (code == 0) {
             for (int refused = keys_.pushText(text); refused > 0; --refused) beep();
-        } else if (code == kFunctionBase + kVoiceKey) {
+        } else if (code == kFunctionBase + VoiceSwitch::kKey) {
             toggleVoice();
         } else if (const auto key = namedKey(code)) {
-            if (key->kind == KeyKind::Function && voiceOn_) page_speak("");  // cuts it off
+            if (key->kind == KeyKind::Function && voice_.on()) page_speak("");  // cuts it off
             keys_.push(*key);
         }
     }

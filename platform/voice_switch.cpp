@@ -1,0 +1,15 @@
+#include "platform/voice_switch.h"
+
+namespace dumo::platform {
+
+bool VoiceSwitch::keep(const std::string& utf8Text) {
+    lastText_ = utf8Text;
+    return on_;
+}
+
+std::string VoiceSwitch::toggle() {
+    on_ = !on_;
+    return on_ ? lastText_ : std::string();
+}
+
+}  // namespace dumo::platform
