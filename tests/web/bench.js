@@ -93,6 +93,39 @@ async function pageTurns(browser, server) {
   return turns;
 }
 
+// The same turns typed back to back, as the script host types them: each key goes to the
+// page's keyboard handler from inside the page the moment the program waits, with no round
+// trip to the driver and nothing of the browser's own work in between. The lead-in is typed
+// for real, so the sound is unlocked as after a child's first key. A run's mean over the
+// measured lines, median of 11 runs in fresh pages.
+async function pageTurnsBackToBack(browser, server) {
+  const runs = [];
+  for (let i = 0; i < 11; ++i) {
+    const run = await PageRun.open(browser,
+      `${server.url}index.html?speed=0&clock=${encodeURIComponent(CLOCK)}`);
+    await run.run(parseKeyFile(LEAD));
+    runs.push(await run.page.evaluate(async (lines, rounds) => {
+      const type = (key) => {
+        const waits = dumo.waits;
+        window.dispatchEvent(new KeyboardEvent("keydown", { key, cancelable: true }));
+        return dumo.whenWaiting(waits);
+      };
+      let ms = 0;
+      for (let round = 0; round < rounds; ++round) {
+        for (const line of lines) {
+          const start = performance.now();
+          for (const c of line) await type(c);
+          await type("Enter");
+          if (round > 0) ms += performance.now() - start;
+        }
+      }
+      return ms / ((rounds - 1) * lines.length);
+    }, LINES, ROUNDS));
+    await run.close();
+  }
+  return median(runs);
+}
+
 // The native turn: the script host's run of the same key file, less its run of the
 // lead-in and the first round, a measured turn's share (median of 11 runs each).
 function nativeTurn() {
@@ -128,6 +161,7 @@ async function main() {
     console.log(`\ntitle waiting for a key, from navigation (ms): ${titles.map((t) => t.toFixed(0)).join(", ")}; ` +
       `median ${median(titles).toFixed(0)}`);
     const turns = await pageTurns(browser, server);
+    const backToBack = await pageTurnsBackToBack(browser, server);
     const nat = nativeTurn();
     const mean = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
     const of = (f) => turns.map(f);
@@ -141,8 +175,11 @@ async function main() {
       `${mean(of((t) => t.answerBusy)).toFixed(3)}; the typing before it ` +
       `${((mean(of((t) => t.full)) - mean(of((t) => t.answerFull))) * 1000 / typedKeys).toFixed(1)} ` +
       `\u00b5s a key`);
-    console.log(`the same turns natively, script host (ms): mean ${nat.toFixed(3)}; ` +
-      `page / native: ${(full / nat).toFixed(2)}`);
+    console.log(`the same turns typed back to back in the page, as the script host types ` +
+      `them (ms): ${backToBack.toFixed(3)}`);
+    console.log(`the same turns natively, script host (ms): ${nat.toFixed(3)}; page / native: ` +
+      `${(backToBack / nat).toFixed(2)} back to back, ${(full / nat).toFixed(2)} typed through ` +
+      `the browser`);
   } finally {
     await browser.close();
     await server.close();
