@@ -8,7 +8,7 @@
 #include "app/dialogue_loop.h"
 #include "control/program_exit.h"
 #include "engine/session.h"
-#include "platform/virtual_clock.h"
+#include "platform/clock.h"
 #include "platform/web/web_host.h"
 
 int main(int argc, char** argv) {

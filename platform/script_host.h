@@ -9,10 +9,10 @@
 #include <variant>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/key_queue.h"
 #include "platform/speech_synth.h"
-#include "platform/virtual_clock.h"
 #include "platform/voice_switch.h"
 
 namespace dumo::platform {

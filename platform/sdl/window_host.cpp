@@ -6,9 +6,9 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/key_queue.h"
 #include "platform/printer.h"
 #include "platform/sdl/sdl_beep.h"
@@ -178,10 +178,7 @@ std::optional<int> WindowHost::takeFunctionKey() {
 }
 
 DateTime WindowHost::now() {
-    const std::time_t t = std::time(nullptr);
-    std::tm at{};
-    localtime_r(&t, &at);
-    return {at.tm_year + 1900, at.tm_mon + 1, at.tm_mday, at.tm_hour, at.tm_min, at.tm_sec};
+    return localNow();
 }
 
 // Sleeps, still answering the window, until real time has caught up with the drawing.

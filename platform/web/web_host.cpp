@@ -6,13 +6,12 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <ctime>
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/cp437.h"
 #include "platform/key_queue.h"
-#include "platform/virtual_clock.h"
 #include "platform/voice_switch.h"
 #include "platform/web/help_texts.h"
 
@@ -242,10 +241,7 @@ std::optional<int> BrowserHost::takeFunctionKey() {
 DateTime BrowserHost::now() {
     pump();
     if (virtualClock()) return advancedBy(*options_.clock, elapsed_);
-    const std::time_t t = std::time(nullptr);
-    std::tm at{};
-    localtime_r(&t, &at);
-    return {at.tm_year + 1900, at.tm_mon + 1, at.tm_mday, at.tm_hour, at.tm_min, at.tm_sec};
+    return localNow();
 }
 
 // Sleeps, handing the page its event loop, until real time has caught up with the

@@ -1,5 +1,5 @@
-// The clock of the hosts that do not follow the real one: a start date moved on by the
-// seconds the program has spent.
+// The hosts' clocks: the machine's own, and the virtual one of the hosts that do not follow
+// it, a start date moved on by the seconds the program has spent.
 #pragma once
 
 #include <optional>
@@ -9,6 +9,8 @@
 
 namespace dumo::platform {
 
+// The date and time of the machine's clock, in its own time zone.
+DateTime localNow();
 // Parses "YYYY-MM-DD HH:MM:SS".
 std::optional<DateTime> parseClock(const std::string& text);
 // `start` moved on by the whole seconds of `seconds`.

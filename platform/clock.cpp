@@ -1,9 +1,24 @@
-#include "platform/virtual_clock.h"
+#include "platform/clock.h"
 
 #include <cstdio>
 #include <ctime>
 
 namespace dumo::platform {
+
+namespace {
+
+DateTime dateTimeOf(const std::tm& at) {
+    return {at.tm_year + 1900, at.tm_mon + 1, at.tm_mday, at.tm_hour, at.tm_min, at.tm_sec};
+}
+
+}  // namespace
+
+DateTime localNow() {
+    const std::time_t t = std::time(nullptr);
+    std::tm at{};
+    localtime_r(&t, &at);
+    return dateTimeOf(at);
+}
 
 std::optional<DateTime> parseClock(const std::string& text) {
     DateTime t;
@@ -30,7 +45,7 @@ DateTime advancedBy(const DateTime& start, double seconds) {
     const std::time_t t = timegm(&from) + static_cast<std::time_t>(seconds);
     std::tm at{};
     gmtime_r(&t, &at);
-    return {at.tm_year + 1900, at.tm_mon + 1, at.tm_mday, at.tm_hour, at.tm_min, at.tm_sec};
+    return dateTimeOf(at);
 }
 
 }  // namespace dumo::platform
