@@ -15,11 +15,10 @@ build/bench/bench/dumo_bench --benchmark_filter='Voice|EnterToFirstLetter'
 
 program=$PWD/build/bench/dumopd-b
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
-xvfb=$!
+xvfb=""
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-while [ ! -s "$work/display" ]; do sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+source scripts/xvfb.sh
+start_xvfb "$work" 1280x1024x24
 export SDL_AUDIODRIVER=dummy
 
 lines=("il mio gatto mangia" "vado a scuola oggi" "la mamma cucina" "ho 10 anni" "come ti chiami?"

@@ -8,11 +8,10 @@ cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUMO_TESTS=OFF
 cmake --build build/release --target dumopd-b >/dev/null
 program=$PWD/build/release/dumopd-b
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" 2>/dev/null &
-xvfb=$!
+xvfb=""
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-while [ ! -s "$work/display" ]; do sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
+source scripts/xvfb.sh
+start_xvfb "$work" 1280x1024x24
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 # Start-up: from launch to the first frame the window presents, over five starts.

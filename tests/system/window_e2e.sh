@@ -75,13 +75,8 @@ area "$work/typed.png" "$work/typed-area.png"
     fail "the headless run shows no typed text in the input area"
 
 # --- The window. ------------------------------------------------------------------------
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
+source "$here/../../scripts/xvfb.sh"
+start_xvfb "$work" 1280x1024x24 || fail "no virtual display"
 
 # xdotool types a letter the keyboard map lacks by binding it to a spare key for that one
 # press and unbinding it at once: a busy program reads the press after the unbinding and

@@ -28,13 +28,8 @@ fail() {
     exit 1
 }
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(cat "$work/display")"
+source "$here/../../scripts/xvfb.sh"
+start_xvfb "$work" 1024x768x24 || fail "no virtual display"
 
 # Samples of the sound played louder than a whisper: 48000 a second.
 heard() {
