@@ -2,23 +2,16 @@
 
 #include <fstream>
 
-#include "platform/cp437.h"
-
 namespace dumo::platform {
 
 namespace {
-
-// The messages are shown on the program's screen, so they are code page 437 text.
-PrintResult failed(std::string_view message) {
-    return {false, std::string(message)};
-}
 
 PrintResult printToFile(const std::string& utf8Text, const std::string& path) {
     std::ofstream out(path, std::ios::binary | std::ios::app);
     out << utf8Text;
     out.flush();
     out.close();
-    if (out.fail()) return failed("Non riesco a scrivere il file di stampa."_cp);
+    if (out.fail()) return notPrinted(kPrintFileNotice);
     return {true, {}};
 }
 

@@ -5,7 +5,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "platform/cp437.h"
 #include "platform/host.h"
 
 namespace dumo::platform {
@@ -18,6 +20,17 @@ using WhilePrinting = std::function<void(std::chrono::steady_clock::time_point u
 // How long sending a job may take: a print server that does not answer by then is taken
 // as one that refused the job.
 inline constexpr std::chrono::seconds kPrintTimeLimit{5};
+
+// The notices of a job that is not printed, for the program's screen: no printer (none set
+// up, or a build without printing), and a print file that cannot be written.
+inline constexpr std::string_view kNoPrinterNotice =
+    "Nessuna stampante disponibile: il dialogo non è stampato."_cp;
+inline constexpr std::string_view kPrintFileNotice = "Non riesco a scrivere il file di stampa."_cp;
+
+// A job that is not printed, with the notice the screen shows (code page 437 text).
+inline PrintResult notPrinted(std::string_view notice) {
+    return {false, std::string(notice)};
+}
 
 // Sends `utf8Text` as one text/plain job; with `toFile` it is written there instead.
 PrintResult printText(const std::string& utf8Text, const std::optional<std::string>& toFile,

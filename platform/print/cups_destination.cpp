@@ -6,7 +6,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <string_view>
 #include <thread>
 
 #include "platform/cp437.h"
@@ -16,10 +15,9 @@ namespace dumo::platform {
 
 namespace {
 
-// The messages are shown on the program's screen, so they are code page 437 text.
-PrintResult failed(std::string_view message) {
-    return {false, std::string(message)};
-}
+// Also what a job given up at the time limit is told.
+constexpr std::string_view kRefusedNotice =
+    "La stampante non accetta il dialogo: non è stampato."_cp;
 
 struct DestDeleter {
     void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
@@ -30,10 +28,10 @@ struct DestDeleter {
 PrintResult sendJob(const std::string& utf8Text) {
     const std::unique_ptr<cups_dest_t, DestDeleter> dest(
         cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
-    if (!dest) return failed("Nessuna stampante disponibile: il dialogo non è stampato."_cp);
+    if (!dest) return notPrinted(kNoPrinterNotice);
     const int job =
         cupsCreateJob(CUPS_HTTP_DEFAULT, dest->name, "DUMO", dest->num_options, dest->options);
-    if (job == 0) return failed("La stampante non accetta il dialogo: non è stampato."_cp);
+    if (job == 0) return notPrinted(kRefusedNotice);
     bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, dest->name, job, "dialogo", CUPS_FORMAT_TEXT,
                                   1) == HTTP_STATUS_CONTINUE;
     sent = sent && cupsWriteRequestData(CUPS_HTTP_DEFAULT, utf8Text.data(), utf8Text.size()) ==
@@ -41,7 +39,7 @@ PrintResult sendJob(const std::string& utf8Text) {
     const ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name);
     if (!sent || finished >= IPP_STATUS_REDIRECTION_OTHER_SITE) {
         cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, job, 0);
-        return failed("La stampa del dialogo non è riuscita."_cp);
+        return notPrinted("La stampa del dialogo non è riuscita."_cp);
     }
     return {true, {}};
 }
@@ -83,7 +81,7 @@ PrintResult printOnDefaultDestination(const std::string& utf8Text,
         lock.unlock();
         whilePrinting(std::min(deadline, now + kServeSlice));
     }
-    return failed("La stampante non accetta il dialogo: non è stampato."_cp);
+    return notPrinted(kRefusedNotice);
 }
 
 }  // namespace dumo::platform

@@ -1,12 +1,11 @@
 // A build configured without printing (DUMO_PRINTING=OFF): there is never a printer, and
 // the screen says so as it does when none is set up.
-#include "platform/cp437.h"
 #include "platform/printer.h"
 
 namespace dumo::platform {
 
 PrintResult printOnDefaultDestination(const std::string&, const WhilePrinting&) {
-    return {false, std::string("Nessuna stampante disponibile: il dialogo non è stampato."_cp)};
+    return notPrinted(kNoPrinterNotice);
 }
 
 }  // namespace dumo::platform

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/cp437.h"
 #include "platform/key_queue.h"
+#include "platform/printer.h"
 #include "platform/voice_switch.h"
 #include "platform/web/help_texts.h"
 
@@ -267,7 +267,7 @@ void BrowserHost::beep() {
 
 PrintResult BrowserHost::print(const std::string& utf8Text) {
     if (page_print(utf8Text.data(), static_cast<int>(utf8Text.size()))) return {true, {}};
-    return {false, std::string("Non riesco a scrivere il file di stampa."_cp)};
+    return notPrinted(kPrintFileNotice);
 }
 
 std::optional<TextFile> BrowserHost::openTextFile(const std::string& name) {
