@@ -47,7 +47,7 @@ std::string takeClock(Options& o, const std::string& v) {
     return o.clock ? "" : "vuole \"AAAA-MM-GG HH:MM:SS\", non " + quoted(v);
 }
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {"--speed", "N", "ritmo del disegno: 1 come previsto, 2 il doppio, 0 subito", takeSpeed},
     {"--print-to", "FILE", "la stampa scrive nel FILE invece che sulla stampante",
      [](Options& o, const std::string& v) {
@@ -108,16 +108,16 @@ constexpr OptionSpec kOptions[] = {
      }},
 };
 
-const OptionSpec* findOption(std::string_view name) {
+const OptionRow* findOption(std::string_view name) {
     if (name == "-h") name = "--help";
-    for (const auto& spec : kOptions)
-        if (spec.name == name) return &spec;
+    for (const auto& row : kOptions)
+        if (row.name == name) return &row;
     return nullptr;
 }
 
 }  // namespace
 
-std::span<const OptionSpec> optionTable() {
+std::span<const OptionRow> optionTable() {
     return kOptions;
 }
 
@@ -127,28 +127,28 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
         const std::string_view arg = argv[i];
         const auto equals = arg.starts_with("--") ? arg.find('=') : std::string_view::npos;
         const std::string_view name = arg.substr(0, equals);
-        const OptionSpec* spec = findOption(name);
-        if (!spec) {
+        const OptionRow* row = findOption(name);
+        if (!row) {
             parsed.error = arg.starts_with("-") ? "opzione sconosciuta " + printable(name)
                                                 : "argomento inatteso " + quoted(arg);
             break;
         }
         std::string value;
         if (equals != std::string_view::npos) {
-            if (spec->valueName.empty()) {
+            if (row->valueName.empty()) {
                 parsed.error = std::string(name) + " non vuole un valore";
                 break;
             }
             value = arg.substr(equals + 1);
-        } else if (!spec->valueName.empty()) {
+        } else if (!row->valueName.empty()) {
             if (i + 1 >= argc) {
                 parsed.error =
-                    std::string(name) + " vuole un valore, " + std::string(spec->valueName);
+                    std::string(name) + " vuole un valore, " + std::string(row->valueName);
                 break;
             }
             value = argv[++i];
         }
-        const std::string refused = spec->take(parsed.options, value);
+        const std::string refused = row->take(parsed.options, value);
         if (!refused.empty()) parsed.error = std::string(name) + " " + refused;
     }
     const Options& o = parsed.options;
@@ -167,13 +167,13 @@ std::string helpText(engine::Edition edition) {
     std::string text = "D.U.M.O., un programma che dialoga con i bambini, in italiano (edizione " +
                        std::string(letter) + ").\n\nUso: " + program + " [OPZIONI]\n\n";
     std::size_t width = 0;
-    for (const auto& spec : kOptions)
-        width = std::max(width, spec.name.size() + 1 + spec.valueName.size());
-    for (const auto& spec : kOptions) {
-        std::string left(spec.name);
-        if (!spec.valueName.empty()) left.append(" ").append(spec.valueName);
+    for (const auto& row : kOptions)
+        width = std::max(width, row.name.size() + 1 + row.valueName.size());
+    for (const auto& row : kOptions) {
+        std::string left(row.name);
+        if (!row.valueName.empty()) left.append(" ").append(row.valueName);
         left.resize(width + 2, ' ');
-        text.append("  ").append(left).append(spec.help).append("\n");
+        text.append("  ").append(left).append(row.help).append("\n");
     }
     text +=
         "\nTasti funzione: F1 elenco dei tasti; F2, F3, F4 testi per l'insegnante (obbi,\n"

@@ -29,7 +29,7 @@ struct Options {
 
 // One row of the option table: the parser and --help follow it, so a new option is one
 // new row (and a paragraph in each manual page, which a test checks).
-struct OptionSpec {
+struct OptionRow {
     std::string_view name;       // as typed: "--speed"
     std::string_view valueName;  // the value's name in --help; empty for a switch
     std::string_view help;       // the line --help shows for it, in Italian
@@ -37,7 +37,7 @@ struct OptionSpec {
     std::string (*take)(Options& options, const std::string& value);
 };
 
-std::span<const OptionSpec> optionTable();
+std::span<const OptionRow> optionTable();
 
 struct ParsedOptions {
     Options options;

@@ -132,7 +132,7 @@ TEST(Options, HelpFitsOneScreenAndNamesEveryOptionAndKey) {
             EXPECT_LE(columns, 80u) << line;
         }
         EXPECT_LE(count, 24);
-        for (const auto& spec : optionTable()) EXPECT_NE(help.find(spec.name), std::string::npos);
+        for (const auto& row : optionTable()) EXPECT_NE(help.find(row.name), std::string::npos);
         for (const char* key : {"F1", "F2", "F5", "F6", "F8", "F9", "F10", "F11", "F12"})
             EXPECT_NE(help.find(key), std::string::npos) << key;
         EXPECT_NE(help.find(programName(edition) + " [OPZIONI]"), std::string::npos);
@@ -145,15 +145,15 @@ TEST(Options, ManualPagesDescribeEveryOption) {
         std::ifstream in(std::string(DUMO_TEST_DATA_DIR) + "/../packaging/" + page);
         ASSERT_TRUE(in) << page;
         const std::string text((std::istreambuf_iterator<char>(in)), {});
-        for (const auto& spec : optionTable()) {
+        for (const auto& row : optionTable()) {
             std::string roff;  // as the page writes it, every '-' escaped
-            for (const char c : spec.name) roff += c == '-' ? "\\-" : std::string(1, c);
+            for (const char c : row.name) roff += c == '-' ? "\\-" : std::string(1, c);
             bool described = false;
             for (const char* macro : {".B ", ".BI ", ".BR "})
                 for (const char after : {' ', '\n'})
                     described |=
                         text.find(std::string(".TP\n") + macro + roff + after) != std::string::npos;
-            EXPECT_TRUE(described) << page << " " << spec.name;
+            EXPECT_TRUE(described) << page << " " << row.name;
         }
     }
 }
