@@ -156,5 +156,5 @@ var DumoKeys = (function () {
     return { focusField };
   }
 
-  return { attach, FUNCTION_NAMES };
+  return { attach };
 })();

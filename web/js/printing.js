@@ -36,5 +36,5 @@ var DumoPrinting = (function () {
     return { offer };
   }
 
-  return { create, FILE_NAME };
+  return { create };
 })();

@@ -106,8 +106,8 @@ var DumoScreen = (function () {
     window.addEventListener("resize", layout);
     if (window.ResizeObserver) new ResizeObserver(layout).observe(stage);
     layout();
-    return { present, layout };
+    return { present };
   }
 
-  return { WIDTH, HEIGHT, fit, prescale, create };
+  return { create };
 })();
