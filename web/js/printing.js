@@ -4,8 +4,6 @@
 "use strict";
 
 var DumoPrinting = (function () {
-  const FILE_NAME = "dialogo.txt";
-
   function create(elements) {
     const { bar, link, printButton, closeButton, printText } = elements;
     let url = null;
@@ -18,7 +16,6 @@ var DumoPrinting = (function () {
         if (url) URL.revokeObjectURL(url);
         url = next;
         link.href = url;
-        link.download = FILE_NAME;
         printText.textContent = new TextDecoder().decode(bytes).replace(/\r\n/g, "\n");
         bar.hidden = false;
         link.click();
