@@ -88,18 +88,6 @@ std::optional<Key> namedKey(int code) {
     return std::nullopt;
 }
 
-// Whether two rows of the screen hold the same pixels, compared eight at a time.
-bool sameRow(const std::uint8_t* a, const std::uint8_t* b) {
-    static_assert(kScreenWidth % 8 == 0);
-    for (int x = 0; x < kScreenWidth; x += 8) {
-        std::uint64_t u, v;
-        std::memcpy(&u, a + x, 8);
-        std::memcpy(&v, b + x, 8);
-        if (u != v) return false;
-    }
-    return true;
-}
-
 // How far pace() may fall behind and still catch up; beyond it (a wait for a key) it
 // starts afresh, so no debt of drawing time builds up.
 constexpr double kPaceSlackMs = 100;
@@ -176,8 +164,8 @@ void BrowserHost::show() {
         last = std::min(changedBottom_, kScreenHeight - 1);
         if (first > last) return;
         auto rowChanged = [&](int y) {
-            return !sameRow(frame.pixels.data() + y * kScreenWidth,
-                            pixels_.data() + y * kScreenWidth);
+            return std::memcmp(frame.pixels.data() + y * kScreenWidth,
+                               pixels_.data() + y * kScreenWidth, kScreenWidth) != 0;
         };
         while (first <= last && !rowChanged(first)) ++first;
         if (first > last) return;
