@@ -58,8 +58,6 @@
     waitLeft: 0,
     busyMs: 0,
     beeps: 0,
-    edition: edition(),
-    speed: speed(),
     whenWaiting,
     pass,
   };
@@ -214,7 +212,7 @@
 
   createDumo({
     page,
-    arguments: [dumo.edition, String(dumo.speed), clock, params.get("voice") === "1" ? "1" : "0"],
+    arguments: [edition(), String(speed()), clock, params.get("voice") === "1" ? "1" : "0"],
     print: (text) => console.log(text),
     printErr(text) {
       console.warn(text);
