@@ -13,11 +13,10 @@ const zlib = require("zlib");
 
 const { launch } = require("./lib/browser");
 const { parseKeyFile } = require("./lib/key_file");
-const { PageRun } = require("./lib/page");
+const { CLOCK, PageRun } = require("./lib/page");
 const { serve } = require("./lib/server");
 
 const [pageDir, native] = process.argv.slice(2);
-const CLOCK = "2026-01-15 09:30:00";
 const LINES = ["la mia scuola", "io ho un gatto nero", "la mia mamma lavora", "ho 9 anni",
   "che bello!", "il mio amico Luca", "sei un computer?", "oggi piove", "mi piace il calcio",
   "la maestra e' brava"];

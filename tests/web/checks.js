@@ -11,10 +11,8 @@ const path = require("path");
 const { execFileSync } = require("child_process");
 const { PNG } = require("pngjs");
 
-const { PageRun, differingPixels } = require("./lib/page");
+const { CLOCK, PageRun, differingPixels } = require("./lib/page");
 const { parseKeyFile } = require("./lib/key_file");
-
-const CLOCK = "2026-01-15 09:30:00";
 
 // The script host's screen after `keys` (key-file text ending in "shot NAME").
 function hostScreen(program, keys, name, options = []) {

@@ -15,11 +15,10 @@ const { PNG } = require("pngjs");
 
 const { launch } = require("./lib/browser");
 const { parseKeyFile } = require("./lib/key_file");
-const { PageRun, differingPixels } = require("./lib/page");
+const { CLOCK, PageRun, differingPixels } = require("./lib/page");
 const { serve } = require("./lib/server");
 const checks = require("./checks");
 
-const CLOCK = "2026-01-15 09:30:00";
 const [pageDir, programB, programA, ...only] = process.argv.slice(2);
 const casesDir = path.join(__dirname, "cases");
 const keep = path.join(os.tmpdir(), "dumo-web-failures");

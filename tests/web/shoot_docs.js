@@ -5,7 +5,7 @@
 const path = require("path");
 const { launch } = require("./lib/browser");
 const { parseKeyFile } = require("./lib/key_file");
-const { PageRun } = require("./lib/page");
+const { CLOCK, PageRun } = require("./lib/page");
 const { serve } = require("./lib/server");
 
 const SHOTS = [
@@ -20,7 +20,7 @@ const SHOTS = [
   const browser = await launch();
   for (const [name, keys] of SHOTS) {
     const run = await PageRun.open(browser,
-      `${server.url}index.html?speed=0&clock=${encodeURIComponent("2026-01-15 09:30:00")}`);
+      `${server.url}index.html?speed=0&clock=${encodeURIComponent(CLOCK)}`);
     await run.page.setViewport({ width: 960, height: 640 });
     await run.run(parseKeyFile(keys));
     await new Promise((r) => setTimeout(r, 100)); // a frame for the picture

@@ -19,6 +19,9 @@ for (let n = 1; n <= 12; ++n) {
   NAMED_KEYS["F" + n] = { key: "F" + n, code: "F" + n, windowsVirtualKeyCode: 111 + n };
 }
 
+// Where the virtual clock of every run, the page's and the script host's, starts.
+const CLOCK = "2026-01-15 09:30:00";
+
 class PageRun {
   constructor(page, cdp) {
     this.page = page;
@@ -122,4 +125,4 @@ function differingPixels(a, b) {
   return count;
 }
 
-module.exports = { PageRun, differingPixels, NAMED_KEYS };
+module.exports = { PageRun, differingPixels, CLOCK };
