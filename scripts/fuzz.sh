@@ -48,6 +48,7 @@ wait
 
 # The share of the core's lines (everything but the window, the tools, the tests and
 # fuzz/ itself) that the corpus of each target reaches.
+not_core=(-ignore-filename-regex='/(fuzz|tests|tools|platform/sdl)/|^/usr/')
 coverage() {
     local t=$1 profile=build/fuzz-cov/$1
     rm -f "$profile".profraw
@@ -55,7 +56,7 @@ coverage() {
         "build/fuzz/corpus/$t" "fuzz/corpus/$t" >/dev/null 2>&1 || true
     $llvm/llvm-profdata merge -sparse "$profile".profraw -o "$profile".profdata
     $llvm/llvm-cov report build/fuzz-cov/fuzz/fuzz_"$t" -instr-profile="$profile".profdata \
-        -ignore-filename-regex='/(fuzz|tests|tools|platform/sdl)/|^/usr/' |
+        "${not_core[@]}" |
         awk '/^TOTAL/ { print $(NF-3) }'
 }
 
@@ -81,7 +82,7 @@ if [ ${#targets[@]} -gt 1 ]; then  # the corpora of all the targets together
     for t in "${targets[@]}"; do objects+=(-object "build/fuzz-cov/fuzz/fuzz_$t"); done
     $llvm/llvm-profdata merge -sparse build/fuzz-cov/*.profdata -o build/fuzz-cov/all.merged
     together=$($llvm/llvm-cov report "${objects[@]:1}" -instr-profile=build/fuzz-cov/all.merged \
-        -ignore-filename-regex='/(fuzz|tests|tools|platform/sdl)/|^/usr/' 2>/dev/null |
+        "${not_core[@]}" 2>/dev/null |
         awk '/^TOTAL/ { print $(NF-3) }')
     printf '%-12s %14s %8s %12s\n' together "" "" "$together"
 fi
