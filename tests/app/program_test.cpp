@@ -41,6 +41,10 @@ ProgramRun runHeadless(const std::string& name, const std::string& keys,
     return run;
 }
 
+int lineCount(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
 }  // namespace
 
 TEST(Program, AKeyFileWithANumberOutOfRangeIsRefusedInOneLine) {
@@ -50,12 +54,8 @@ TEST(Program, AKeyFileWithANumberOutOfRangeIsRefusedInOneLine) {
         EXPECT_NE(run.errors.find("line 2: wait needs a number of seconds from 0 to 86400"),
                   std::string::npos)
             << run.errors;
-        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+        EXPECT_EQ(lineCount(run.errors), 1) << run.errors;
     }
-}
-
-int lineCount(const std::string& text) {
-    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
 const std::string kDialogue = std::string(testing::kThroughOpening) +
@@ -91,7 +91,7 @@ TEST(Program, ATraceThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
 
 TEST(Program, AScreenshotOnAFullDiskIsReportedAndTheNextIsWritten) {
     const fs::path dir = fs::path(DUMO_BINARY_DIR) / "program" / "full_shot";
-    const ProgramRun first = runHeadless("full_shot", "key x\n");  // makes the folder afresh
+    runHeadless("full_shot", "key x\n");  // makes the folder afresh
     fs::create_symlink("/dev/full", dir / "one.png");
     const ProgramRun run = runHeadless("full_shot_run", kDialogue, {"--shots", dir.string()});
     EXPECT_EQ(run.status, 1);
