@@ -14,9 +14,11 @@ namespace dumo::control {
 
 namespace {
 
-std::string_view dropLeadingBlanks(std::string_view text) {
+// Blanks after the text cannot be seen on the screen: they go as the ones before it.
+std::string_view dropSurroundingBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
-    return first == std::string_view::npos ? std::string_view{} : text.substr(first);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 bool isDigit(char c) {
@@ -96,16 +98,13 @@ auto enterField(engine::Session& session, std::string_view prompt, Parse parse) 
 }  // namespace
 
 std::optional<std::string> parseTextField(std::string_view typed) {
-    // Blanks after the text cannot be seen on the screen: they go as the ones before it.
-    std::string_view field = dropLeadingBlanks(typed);
-    while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+    const std::string_view field = dropSurroundingBlanks(typed);
     if (field.find(',') != std::string_view::npos) return std::nullopt;
     return std::string(field);
 }
 
 std::optional<float> parseNumberField(std::string_view typed) {
-    std::string_view field = dropLeadingBlanks(typed);
-    while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
+    const std::string_view field = dropSurroundingBlanks(typed);
     if (field.empty()) return 0.0f;
     if (numberLength(field) != field.size()) return std::nullopt;
     const double value = std::strtod(std::string(field).c_str(), nullptr);
