@@ -275,24 +275,20 @@ platform::FrameView Display::frame() const {
     return view;
 }
 
-void Display::presentFrame() {
+void Display::present() {
     host_.present(frame());
     changedTop_ = kScreenHeight;
     changedBottom_ = -1;
 }
 
-void Display::present() {
-    presentFrame();
-}
-
 void Display::pace() {
-    presentFrame();
+    present();
     host_.pace(pendingCost_);
     pendingCost_ = 0;
 }
 
 void Display::settle() {
-    presentFrame();
+    present();
     if (pendingCost_ <= 0) return;
     host_.pace(pendingCost_);
     pendingCost_ = 0;

@@ -55,7 +55,8 @@ class Display {
     void setColours(int foreground, int background);
     void beep();
 
-    // Shows the screen through the host, and lets drawing time pass (see Host::pace).
+    // Shows the screen through the host (from then on nothing has changed), and lets drawing
+    // time pass (see Host::pace).
     void present();
     void pace();
     // Before a wait for a key: shows the screen and pays the drawing not yet paced, so that
@@ -80,8 +81,6 @@ class Display {
     std::uint8_t attributeOf(int colour) const;
     // Rows `top` to `bottom` (clipped to the screen) are drawn on.
     void touchRows(int top, int bottom);
-    // Hands the screen to the host; from then on nothing has changed.
-    void presentFrame();
 
     platform::Host& host_;
     std::function<void()> stepHook_;
