@@ -22,8 +22,8 @@ struct DialogueState {
     YesNoAnswer yesNoAnswer = YesNoAnswer::None;
     int faceExpression = 0;
     int faceScale = 8;
-    std::array<int, topicIndex(kLastTopic) + 1>
-        lastVariant{};  // per topic code, the variant last used
+    // Per topic code, the variant last used.
+    std::array<int, topicIndex(kLastTopic) + 1> lastVariant{};
     Topic previousTopic = kNoPreviousTopic;
     float age = 0;
     std::string transcriptHeader;
