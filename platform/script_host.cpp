@@ -159,13 +159,7 @@ double ScriptHost::nextTimedKey() const {
 // The timed keys whose time has come are typed, whatever the program is doing.
 void ScriptHost::typeTimedKeys() {
     for (; nextTimed_ < timed_.size() && timed_[nextTimed_].seconds <= elapsed_; ++nextTimed_) {
-        for (const auto& key : timed_[nextTimed_].keys) {
-            if (key) {
-                type(*key);
-            } else {
-                beep();  // a character without a code page 437 form is refused
-            }
-        }
+        for (const auto& key : timed_[nextTimed_].keys) type(key);
     }
 }
 
@@ -178,11 +172,7 @@ bool ScriptHost::awaitTyping(std::optional<double> timeoutSeconds) {
     while (typed_.empty()) {
         double until = 0;
         if (nextTextKey_ < textKeys_.size()) {
-            if (const auto& key = textKeys_[nextTextKey_++]) {
-                typed_.push(*key);
-            } else {
-                beep();  // a character without a code page 437 form is refused
-            }
+            type(textKeys_[nextTextKey_++]);
             continue;
         }
         if (waitLeft_ > 0) {
@@ -200,10 +190,8 @@ bool ScriptHost::awaitTyping(std::optional<double> timeoutSeconds) {
             } else if (const auto* shot = std::get_if<ScriptShot>(&command)) {
                 const std::string path = options_.shotsFolder + "/" + shot->name + ".png";
                 if (!frame_ || !writePng(path, *frame_)) failedShots_.push_back(path);
-            } else if (const auto& key = std::get<ScriptKey>(command).key) {
-                type(*key);
             } else {
-                beep();  // a character without a code page 437 form is refused
+                type(std::get<ScriptKey>(command).key);
             }
             continue;
         } else {
@@ -258,11 +246,13 @@ std::optional<TextFile> ScriptHost::openTextFile(const std::string& name) {
     return openHelpText(name, options_.helpFolders);
 }
 
-void ScriptHost::type(const Key& key) {
-    if (key == Key::ofFunction(VoiceSwitch::kKey)) {
+void ScriptHost::type(const std::optional<Key>& key) {
+    if (!key) {
+        beep();  // a character without a code page 437 form is refused
+    } else if (*key == Key::ofFunction(VoiceSwitch::kKey)) {
         say(voice_.toggle());
     } else {
-        typed_.push(key);
+        typed_.push(*key);
     }
 }
 

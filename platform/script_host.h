@@ -90,8 +90,9 @@ class ScriptHost : public Host {
     bool awaitTyping(std::optional<double> timeoutSeconds);
     void typeTimedKeys();
     double nextTimedKey() const;
-    // Queues a typed key; F12 is the voice's switch, never seen by the program.
-    void type(const Key& key);
+    // Queues a typed key; F12 is the voice's switch, never seen by the program, and a
+    // character that has no key (none) is refused with a beep.
+    void type(const std::optional<Key>& key);
     // Says a text with the voice on: kept in said() and, when asked, written as a WAV file.
     void say(const std::string& utf8Text);
     void writeSpeech(const std::string& utf8Text);
