@@ -205,15 +205,19 @@ bool ScriptHost::awaitTyping(std::optional<double> timeoutSeconds) {
     return true;
 }
 
+bool ScriptHost::keyQueued(std::optional<double> timeoutSeconds) {
+    if (!typed_.empty()) return true;
+    if (timeoutSeconds && *timeoutSeconds <= 0) return false;
+    return awaitTyping(timeoutSeconds);
+}
+
 std::optional<Key> ScriptHost::nextKey(std::optional<double> timeoutSeconds) {
-    if (typed_.empty() && (timeoutSeconds && *timeoutSeconds <= 0)) return std::nullopt;
-    if (typed_.empty() && !awaitTyping(timeoutSeconds)) return std::nullopt;
+    if (!keyQueued(timeoutSeconds)) return std::nullopt;
     return typed_.take();
 }
 
 std::optional<Key> ScriptHost::peekKey(std::optional<double> timeoutSeconds) {
-    if (typed_.empty() && (timeoutSeconds && *timeoutSeconds <= 0)) return std::nullopt;
-    if (typed_.empty() && !awaitTyping(timeoutSeconds)) return std::nullopt;
+    if (!keyQueued(timeoutSeconds)) return std::nullopt;
     return typed_.peek();
 }
 

@@ -88,6 +88,9 @@ class ScriptHost : public Host {
 
   private:
     bool awaitTyping(std::optional<double> timeoutSeconds);
+    // Whether a key is queued, typing the script up to `timeoutSeconds` when none is yet
+    // (a timeout of 0 or less only looks).
+    bool keyQueued(std::optional<double> timeoutSeconds);
     void typeTimedKeys();
     double nextTimedKey() const;
     // Queues a typed key; F12 is the voice's switch, never seen by the program, and a
