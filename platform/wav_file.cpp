@@ -30,8 +30,9 @@ bool writeWav(const std::string& path, std::span<const std::int16_t> samples, in
     out << "data";
     put(out, dataBytes, 4);
     for (const std::int16_t s : samples) put(out, static_cast<std::uint16_t>(s), 2);
-    out.flush();
-    return static_cast<bool>(out);
+    // Closed before it is judged, as the other outputs are: a full disk may show only then.
+    out.close();
+    return !out.fail();
 }
 
 }  // namespace dumo::platform
