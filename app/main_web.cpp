@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in a browser page, both editions: the page passes the edition ("a" or "b"),
 // the speed, the start of a virtual clock (empty: the real one) and whether the voice is
 // on from the start ("1") as arguments.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis of a typed line, with and without the keyword scan, and the one-pass scan
 // beside the row-by-row substring search it replaced.
 #include <benchmark/benchmark.h>

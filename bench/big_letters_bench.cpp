@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing one 40-character reply in each letter style, with no pause for the eye: what
 // the drawing itself costs between two pace() calls.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A host that shows nothing, reads nothing and never waits; its clock ticks a second at
 // every reading, so each reply is seeded afresh.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole turn without the drawing: the analysis with its keyword scan, the topic
 // streak rule, the dispatch and the building of the reply, capitalised and added to the
 // transcript. The big letters that show it are measured in big_letters_bench.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice: how soon eSpeak NG gives the first sound of a reply (what the window plays
 // as soon as it comes), and how much faster than real time it says a whole one. The first
 // benchmark opens the synthesiser, the cost of the first text said in a run. The last one

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts where, under any prefix, and the Debian package made of it
 # (`cmake --build DIR --target package`, or scripts/package.sh).
 

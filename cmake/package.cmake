@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: dumopd_<version>_<arch>.deb with both editions. Built only when
 # asked for (the `package` target), never by a plain build.
 

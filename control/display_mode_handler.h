@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F8: the choice between the mono screen and the colour screen with its four schemes.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prompted entry of the name and the age: the prompt followed by "? ", then one field
 // typed up to Enter. Blanks before and after it are dropped and a comma ends the field; an entry
 // that cannot be taken is refused with a notice and the prompt again.

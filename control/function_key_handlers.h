@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function keys of the dialogue and their handlers. Each handler runs between two
 // steps of the program and, except F8, ends with resumeDialogue.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help texts of F2, F3 and F4: plain text files read field by field.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening dialogue: greeting, name, age, how to talk to the character, a topic to
 // start with. A "g" at any pause or yes/no question cuts it short at the next check.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two ways out of the running dialogue, thrown from wherever they happen and caught
 // by the entry point.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quit confirmation, reached by a farewell word, by F10 and by F9.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F9: the whole dialogue on the screen, then printing it, starting again or leaving.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Upper and lower case. Edition A changes only a-z and A-Z; edition B also the accented
 // letters, by their small and capital pairs of code page 850.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reply dispatcher: one responder per topic code, then the reply is capitalised,
 // added to the transcript and spoken.
 #pragma once

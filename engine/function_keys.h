@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function-key service: presses are noted when they arrive and their handlers run at
 // the next boundary between two steps, never while a line is typed or a handler runs.
 #pragma once

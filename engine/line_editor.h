@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line editor behind every typed line: a prompt, then the text typed after it, kept
 // inside the input area (scrolled sideways when longer than the area holds).
 #pragma once

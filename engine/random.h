@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reals in [0, 1), seeded from the clock; a test can make it return chosen values.
 #pragma once
 

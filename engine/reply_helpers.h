@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small operations every responder uses: the anti-repeat rule for the variant drawn,
 // and the two echoes that cut from the user's message the piece a reply quotes back.
 #pragma once

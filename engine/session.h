@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running program: the dialogue state, the screen, the random generator, the edition
 // and the host it runs on. Nothing is global; a test may build as many as it likes.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The big-letter operations and the screen redraw, as the dialogue calls them: on the
 // session's own message, layout and face.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic codes: what the analysis makes of a message and what the dispatcher answers.
 // The number of each code is what the trace prints and what indexes lastVariant.
 #pragma once

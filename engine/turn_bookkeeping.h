@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every turn does to the topic codes around its reply: the dialogue loop runs it, and
 // so do the tests and the benchmarks that play turns without the loop.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole dialogue driven by a key file: answers, function keys, timed keys typed while
 // the program draws (pastes included), restarts from F9. A file that begins with "#A" runs
 // edition A, any other edition B.

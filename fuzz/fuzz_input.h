@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every fuzz target shares: the one entry libFuzzer calls, and the way a harness
 // runs a whole dialogue on a script host that writes nothing.
 #pragma once

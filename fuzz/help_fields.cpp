@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help-field reader of both editions, on a file as it is read from disk.
 #include "control/help_files.h"
 #include "fuzz/fuzz_input.h"

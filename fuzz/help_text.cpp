@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A help text shown through F2, F3 or F4 in the dialogue, paged to its end. The first byte
 // picks the edition and the key; the rest is the file.
 #include "fuzz/fuzz_input.h"

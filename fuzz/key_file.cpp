@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key-file parser, and the script host reading what it made as the program would:
 // waits with and without a time limit, peeks, drawing time, function keys, discards.
 #include "fuzz/fuzz_input.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the arguments are the input's parts between NUL bytes.
 #include "app/options.h"
 #include "fuzz/fuzz_input.h"

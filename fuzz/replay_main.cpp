@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds files to a fuzz target's entry, as libFuzzer would: each file named, or each file
 // in each folder named. Found inputs kept in fuzz/regressions replay this way in every
 // ordinary test run.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 to code page 437 and back: typed text, help texts, the trace.
 #include "fuzz/fuzz_input.h"
 #include "platform/cp437.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hosts' clocks: the machine's own, and the virtual one of the hosts that do not follow
 // it, a start date moved on by the seconds the program has spent.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code page 437 text: the program's own encoding, and the conversions at its edges.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the program can ask of the machine it runs on. The core calls nothing else;
 // a front end (the window, the script runner) implements this and nothing more.
 #pragma once

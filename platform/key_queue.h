@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys typed and not yet read, in the order they were typed. Every host keeps one: it
 // queues what its keyboard gives (keys and typed text) and answers the key calls of
 // platform/host.h from it, while waiting for the keyboard stays the host's own business.

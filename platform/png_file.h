@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screenshots: the 640x200 screen as a PNG file, one pixel a screen pixel; and pictures
 // made from it, such as the program's icon.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless host: keys from a key file, a virtual clock, screenshots as PNG files.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sharp scaling of the screen into its fitted picture, as plain arithmetic: the window
 // shows exactly this, and tests can look at it without a window.
 //

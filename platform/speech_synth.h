@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character's voice: Italian text turned into sound by eSpeak NG, loaded only when
 // something is first said, so a run that never speaks never loads it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every host makes of typed text: the keys it stands for. The queue they wait in is
 // platform/key_queue.h.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice's switch, which every host keeps beside its KeyQueue: on or off, and the last
 // text handed to the voice. It belongs to the host, never to the session, so it survives a
 // restart, and the program never sees its key. Plain data: the host says what it is told to

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the 640x200 screen goes in a window: pure arithmetic, so it can be tested alone.
 // Each screen pixel is 5/12 as wide as it is tall, so the whole picture is 4:3.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replies to how the user speaks: a bare yes or no, a possessive, words addressed to
 // the character itself.
 #pragma once

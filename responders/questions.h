@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replies to a question: a familiar question gets its line, a question with a
 // question word is restated as a yes/no question and may be handed back, every other
 // outcome ends with a yes/no-style answer.

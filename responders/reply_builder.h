@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reply tables as data: a row is the pieces a reply joins, in order, with nothing added
 // between them. One builder turns any row into text.
 #pragma once

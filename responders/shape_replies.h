@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replies to the shape of a message: random typing, a very short or very long
 // message, a repetition.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The replies to a strong tone: an exclamation, a swear word, words of violence or hate.
 #pragma once
 

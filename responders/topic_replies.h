@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The everyday topics of a child's life: parents, relatives, animals, home, school,
 // friends, machines. One mechanism, one table of eleven replies each.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character's speech: the text of `message` written in big letters in the speech
 // area, each character passing through the face's mouth first.
 #pragma once

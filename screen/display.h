@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 640x200 screen as a framebuffer of colour attributes that doubles as an 80x25 grid
 // of 8x8 text cells. Knows nothing of any window system: it shows itself through the Host.
 #pragma once

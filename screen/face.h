@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character's face, drawn with lines and boxes at any scale from the screen origin.
 #pragma once
 

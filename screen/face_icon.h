@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: its own face, drawn by drawFace and set on a square of the screen's
 // black, at any size from 16 pixels up.
 #pragma once

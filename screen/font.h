@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 8x8 screen font of the PC graphics modes, code page 437: rows top to bottom,
 // the most significant bit is the leftmost dot.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing a text on the screen: most texts are printed right after moving the cursor.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails with the list of C++ sources that clang-format would change (scripts/format.sh fixes them).
 set -euo pipefail
 cd "$(dirname "$0")/.."

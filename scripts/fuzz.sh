@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the targets of fuzz/ with clang's libFuzzer under ASan and UBSan.
 #   scripts/fuzz.sh [TARGET|all] [SECONDS]     (all, 60 s each: the default)
 # The targets run side by side; FUZZ_JOBS=N gives each N workers (libFuzzer -fork).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws docs/icons.png: the six icon sizes as dumopd-icon draws them, then 16, 32 and 48
 # enlarged pixel by pixel. Usage: scripts/icon-sheet.sh [PATH-OF-dumopd-icon]
 set -euo pipefail

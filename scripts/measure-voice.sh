@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The voice's figures: its benchmarks (first sound of a text, synthesis speed, the time
 # from Enter to the reply's first letter), then the window under Xvfb with the voice off
 # and on: start-up to the first frame, the peak memory of a dialogue, whether eSpeak NG was

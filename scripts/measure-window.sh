@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's figures under Xvfb: start-up to the first frame, the CPU used while the
 # program waits for a line, and the peak memory of a whole dialogue (window and headless).
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of both editions, dumopd_<version>_<arch>.deb, in BUILD_DIR
 # (build/package unless given) and prints its path on the last line.
 # Usage: scripts/package.sh [BUILD_DIR]

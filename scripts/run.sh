@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and starts edition B in a window. Extra arguments go to the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shoots the title in the real window under Xvfb at a given window size, once the picture
 # has settled, for looking at the scaling by eye. SDL_RENDER_DRIVER=opengl shoots the
 # OpenGL renderer's picture instead of the software one's.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long headless run: MESSAGES lines typed into one dialogue (default 100000), the time
 # of each block of 10^4 replies as the trace is written, and the run's peak memory.
 #   scripts/soak.sh [MESSAGES] [PROGRAM]     (PROGRAM: build/release/dumopd-b)

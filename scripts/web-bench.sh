@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser edition's figures (tests/web/bench.js): sizes, time to the title, a turn in
 # the page against the native program. Builds what it needs.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the browser edition into build/web and serves it on http://localhost:8000
 # (PORT=N for another port). Open http://localhost:8000/ for edition B,
 # http://localhost:8000/?edition=a for edition A; build/web/dumo-single.html is the whole

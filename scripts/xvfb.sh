@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced, not run, by the scripts that start the window under Xvfb.
 # start_xvfb WORK SIZE: starts a virtual display of SIZE (WIDTHxHEIGHTxDEPTH) on a free
 # number, waits until it is up and exports DISPLAY. Its process is $xvfb, for the caller's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dumopd-icon: writes the program's icon, its own face drawn by the program, as a PNG.
 //
 //   dumopd-icon SIZE FILE.png

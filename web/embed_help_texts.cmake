@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes OUT, a C++ source that holds the bytes of FILES by their file names.
 set(body "")
 set(table "")

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes OUT: DIR/index.html with its style sheet, its scripts and the module MODULE put
 # inside it, so that the one file is the whole page.
 file(READ ${DIR}/index.html page)

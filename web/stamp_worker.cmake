@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes OUT from the service worker SOURCE: the list of the page's FILES (in DIR) and a
 # version made of their contents.
 set(all "")

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the page's files so that after one visit the page opens with no network. The
 // cache is named after the files' contents: a new build replaces it whole.
 "use strict";

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of showing a changed screen in the window: upload, scaling into the fitted
 // picture and presenting, at a few window sizes. SDL's display-less driver with its
 // software renderer unless SDL_VIDEODRIVER and SDL_RENDER_DRIVER choose others (x11 and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A build configured without the window (DUMO_WINDOW=OFF): the programs run headless only,
 // and asking for the window gets one clear line instead.
 #include "platform/sdl/window_host.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through CUPS, the print system of the classroom PC.
 #include <cups/cups.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of SDL's audio driver, made quietly: a driver that finds nothing to talk to
 // may print to standard error (ALSA without a card) or make folders in the user's home
 // (a sound server's client without its server), so only one that will find its device

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's sound through one SDL audio device: the beep, and the voice mixed over it.
 // Silent when no sound device opens.
 #pragma once

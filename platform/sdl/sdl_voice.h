@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's voice: each text synthesised by eSpeak NG on a thread of its own while the
 // dialogue draws, and played through the sound device of the beep as it comes.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the screen into a renderer's output, fitted and sharp: the screen is repeated a
 // whole number of times into a texture of its own (nearest neighbour), which the renderer
 // then brings to the fitted size with its linear filter. A picture smaller than the screen

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window host: the 640x200 screen in an SDL2 window with its true 4:3 proportions.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser host: the 640x200 screen on the page's canvas, keys from the page, the
 // beep, the voice and printing through the page. Built with Emscripten and Asyncify: every wait of
 // the program hands control back to the page's event loop.

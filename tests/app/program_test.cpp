@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as its command line runs it: statuses and the lines on standard error.
 #include "app/program.h"
 

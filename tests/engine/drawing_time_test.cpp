@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing time the session hands to the host: paid step by step, never carried over
 // a wait for a key.
 #include <gtest/gtest.h>

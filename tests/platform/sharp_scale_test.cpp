@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's sharp scaling, on plain pictures: thin lines and the title at the window
 // sizes that matter, from a netbook's small window to a full-screen desktop.
 #include "platform/sharp_scale.h"

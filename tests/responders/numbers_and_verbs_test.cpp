@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "responders/numbers_and_verbs.h"
 
 #include "responders/reply_test_support.h"

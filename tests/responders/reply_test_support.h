@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the responder tests: a session in a chosen state, draws that pick a row, and
 // a table-driven case for responders whose whole reply follows from their draws.
 #pragma once

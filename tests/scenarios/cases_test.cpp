@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scenarios kept as files in cases/: for every NAME.keys the whole program runs the
 // keys headless (edition B, the fixed clock of the scenarios) and must write NAME.trace
 // and NAME.transcript byte for byte, print NAME.printed (nothing when there is none) and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F8: "HAI LA VGA?" and the four colour schemes, seen in the screenshots' pixels.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function keys during the dialogue: the key list, the help files, the change of
 // speaker, as the whole program runs them from key files.
 #include <gtest/gtest.h>

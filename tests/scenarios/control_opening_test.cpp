@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ways through the opening dialogue, run as the whole program from key files.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // F9: the transcript on the screen, printing it, starting again and leaving.
 #include <gtest/gtest.h>
 

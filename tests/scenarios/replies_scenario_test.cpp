@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialogue of varied lines through the whole program: every reply of the trace comes
 // from the responder of its topic, built from one of that responder's rows.
 #include <gtest/gtest.h>

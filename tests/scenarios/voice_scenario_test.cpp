@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The voice, run as the whole program from key files: what is said, and that nothing else
 // changes whether it is on or off.
 #include <gtest/gtest.h>

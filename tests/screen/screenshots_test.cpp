@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the title, the five letter styles and the seven faces. Each must equal, pixel
 // for pixel, its picture in golden/, which was looked at and found right; the pictures
 // drawn now are written into the build tree (shots/) to be looked at. After a change that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the tests print the named codes of the dialogue: by their number, as the trace does.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the whole program headless from a key-file text and collects what it wrote.
 #pragma once
 

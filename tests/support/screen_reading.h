@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading back what the program showed: screenshots and the display, as colours and as
 // the text of the 8x8 cells.
 #pragma once

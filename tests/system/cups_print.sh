@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Printing the transcript through a real CUPS scheduler: a private cupsd of our own (its
 # own folder and socket) with a raw queue whose device is a file. The program prints
 # through its F9 screen with no --print-to, finding the queue through PRINTER and LPDEST;

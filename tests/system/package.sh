@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it into a temporary root and runs the program from
 # there: the help text F2 shows comes from the unpacked data folder, found from the
 # program's own place, not from the source. Checks the package's files and fields, and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program in a window under Xvfb, typed at with xdotool: the input area of the
 # window's picture, scaled back to 640x200, must hold the pixels of the headless run's
 # screenshot after the same keys, and the typed text must stand there. The window's linear

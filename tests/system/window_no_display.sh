@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a display to open, each edition says so in one line on standard error and ends
 # with a non-zero status.
 # Usage: window_no_display.sh PATH-OF-dumopd-b PATH-OF-dumopd-a

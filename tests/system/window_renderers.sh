@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's OpenGL renderer shows the title as the software renderer does (whose
 # picture the window tests check against the scaling arithmetic), within the few steps
 # of rounding the two linear filters differ by: above one whole scale (1067x800) and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window's voice under Xvfb, heard through SDL's disk audio driver (the sound the
 # device plays, written to a file): with --voice the title's name and the greeting are
 # heard over the title's beep, without it the beep alone; F12 turns it on in a run started

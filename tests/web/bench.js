@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition's figures: the size of what the page loads, the time from
 // navigation to the title waiting for a key (?speed=0, cold loads), and the time of a turn
 // in the page against the native script host on the same key file.

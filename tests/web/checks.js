@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's own behaviour, beyond the screens of the key files: the browser's keys kept
 // from the browser, the on-screen keys and the text field of tablets, the end and the
 // "Ricomincia" button, offline after one visit, the one-file page from file://, the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser edition against the script host: each key file of cases/ is run by the
 // script host (its screenshots and printout are the reference) and typed into the page in
 // headless Chromium, key by key, each when the program waits; every screen of the page

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the page in headless Chromium for docs/: the title, a reply, the colours.
 // Usage: node shoot_docs.js PAGE-DIR DOCS-DIR
 "use strict";

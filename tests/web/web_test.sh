@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DUMOPD developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser edition in headless Chromium against the script host (see run.js): builds the
 # page with Emscripten into WEB-BUILD-DIR, installs the driver's npm packages from the lock
 # file when they are missing or stale, and runs every case in both editions.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's presentation drawn by SDL's software renderer onto a plain surface: the
 // picture SDL makes is the one the scaling arithmetic describes, black bars included.
 #include "platform/sdl/sharp_presenter.h"

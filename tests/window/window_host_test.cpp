@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window host's keyboard queue, fed with SDL events on SDL's display-less driver.
 #include "platform/sdl/window_host.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program in the page and answers its host's calls (Module.page, used by
 // platform/web/web_host.cpp).
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard of the page: real keys, the on-screen function keys and the text field
 // that brings up the keyboard of tablets and phones. Each key reaches the program as
 // { text } (what a key typed, UTF-8 decoded by the program) or { code } (a named key).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing from the page: the transcript as the program prints it (UTF-8, lines ending in
 // CR LF) is saved as dialogo.txt, and the bar that appears offers it again and through
 // the browser's print dialog. Nothing is sent anywhere.

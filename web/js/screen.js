@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's 640x200 screen and the picture of it on the page.
 //
 // The screen canvas (#screen, never shown) holds the program's pixels exactly. The view

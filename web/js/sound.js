@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The beep: 800 Hz for a quarter of a second, faded in and out so it does not click.
 // Browsers start sound only after the user has done something on the page, so the audio
 // starts at the first key or touch; a beep before that is silent, with no error.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One run of the page in the browser, driven as the script host drives the program: a
 // key only when the program waits for one.
 "use strict";

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A static file server for one folder, on a port the system picks (several runs of the
 // tests can share the machine).
 "use strict";
