@@ -150,6 +150,13 @@ ParsedOptions parseOptions(int argc, const char* const* argv) {
             }
             value = argv[++i];
         }
+        // An empty name would stand for the root folder ("" + "/001.wav"): no file or
+        // folder is called that.
+        if (value.empty() && (row->valueName == "FILE" || row->valueName == "DIR")) {
+            parsed.error = std::string(name) + " vuole il nome di " +
+                           (row->valueName == "DIR" ? "una cartella" : "un file") + ", non \"\"";
+            break;
+        }
         const std::string refused = row->take(parsed.options, value);
         if (!refused.empty()) parsed.error = std::string(name) + " " + refused;
     }

@@ -40,6 +40,24 @@ TEST(Options, TheVoiceIsOffUnlessAskedForAndItsWavFilesTurnItOn) {
     EXPECT_EQ(parse({"--voice-wav"}).error, "--voice-wav vuole un valore, DIR");
 }
 
+// An empty file or folder name would mean the root folder ("/001.wav"): every option that
+// takes one refuses it, whether the value follows a blank or an "=".
+TEST(Options, AnEmptyFileOrFolderNameIsRefused) {
+    int named = 0;
+    for (const auto& row : optionTable()) {
+        if (row.valueName != "FILE" && row.valueName != "DIR") continue;
+        ++named;
+        const std::string name(row.name);
+        const std::string what = row.valueName == "DIR" ? "una cartella" : "un file";
+        const std::string joined = name + "=";
+        for (const auto& p : {parse({"--headless", "--keys", "k", name.c_str(), ""}),
+                              parse({"--headless", "--keys", "k", joined.c_str()})}) {
+            EXPECT_EQ(p.error, name + " vuole il nome di " + what + ", non \"\"") << name;
+        }
+    }
+    EXPECT_GE(named, 6);  // --print-to, --keys, --shots, --trace, --transcript, --voice-wav
+}
+
 // The window sleeps the drawing time divided by the speed: only 0 (no sleep) and speeds a
 // person could follow make a sleep of sensible length.
 TEST(Options, SpeedIsZeroOrFromAHundredthToAHundred) {
@@ -79,6 +97,10 @@ TEST(Options, CommandLineAnswers) {
         {{"--keys"}, 2, "", "dumopd-b: --keys vuole un valore, FILE" + seeHelp},
         {{"--help=yes"}, 2, "", "dumopd-b: --help non vuole un valore" + seeHelp},
         {{"--headless"}, 2, "", "dumopd-b: --headless vuole anche --keys FILE" + seeHelp},
+        {{"--headless", "--keys", "k", "--shots", ""},
+         2,
+         "",
+         "dumopd-b: --shots vuole il nome di una cartella, non \"\"" + seeHelp},
         {{"--speed", "-1"},
          2,
          "",
