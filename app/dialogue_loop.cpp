@@ -4,9 +4,9 @@
 
 #include "control/function_key_handlers.h"
 #include "control/opening.h"
+#include "engine/big_letters.h"
 #include "engine/dispatcher.h"
 #include "engine/intake.h"
-#include "engine/speech.h"
 #include "engine/transcript.h"
 #include "engine/turn_bookkeeping.h"
 #include "screen/title.h"

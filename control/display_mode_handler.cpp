@@ -3,7 +3,7 @@
 #include "control/display_mode_handler.h"
 
 #include "control/key_routines.h"
-#include "engine/speech.h"
+#include "engine/big_letters.h"
 #include "platform/cp437.h"
 #include "screen/colour_schemes.h"
 #include "screen/print_at.h"

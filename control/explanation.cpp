@@ -7,7 +7,7 @@
 
 #include "control/key_routines.h"
 #include "control/topic_suggestion.h"
-#include "engine/speech.h"
+#include "engine/big_letters.h"
 #include "platform/cp437.h"
 #include "screen/print_at.h"
 
@@ -40,35 +40,37 @@ void explainHowItWorks(engine::Session& session) {
     display.clearScreen();
     engine::redrawScreen(session);
 
-    engine::say(session,
-                "SE TU SCRIVI UN MESSAGGIO DI SOLITO CAPISCO QUELLO CHE DICI E TI DICO QUALCOSA "
-                "ANCH'IO"_cp,
-                engine::sayInBoxes);
+    engine::showInBigLetters(
+        session,
+        "SE TU SCRIVI UN MESSAGGIO DI SOLITO CAPISCO QUELLO CHE DICI E TI DICO QUALCOSA "
+        "ANCH'IO"_cp,
+        engine::sayInBoxes);
     waitForKey(session);
     if (st.skipOpening == 1) return;
 
-    engine::say(
+    engine::showInBigLetters(
         session,
         "SE MI FAI DELLE DOMANDE, MI CREI QUALCHE PROBLEMA. RICORDA CHE IO RISPONDO QUASI SOLO "
         "IN MODO AFFERMATIVO O NEGATIVO     (Si o no o cose simili)"_cp,
         engine::sayInBoxes);
     waitForKey(session);
-    engine::say(
+    engine::showInBigLetters(
         session,
         "MI PIACE MOLTO IMPARARE E SENTIRE LA GENTE CHE RACCONTA LE COSE. INVECE NON MI PIACE "
         "PARLARE DI ME E RISPONDERE ALLE DOMANDE"_cp,
         engine::sayInBoxes);
     waitForKey(session);
-    engine::say(session, "E i NUMERI mi fanno strani effetti"_cp, engine::sayInBoxes);
+    engine::showInBigLetters(session, "E i NUMERI mi fanno strani effetti"_cp, engine::sayInBoxes);
     pauseForKey(session, 2);
 
-    engine::say(session, "Io parlo in questa parte dello schermo"_cp, engine::sayInBlocks);
+    engine::showInBigLetters(session, "Io parlo in questa parte dello schermo"_cp,
+                             engine::sayInBlocks);
     screen::blankAt(display, 22, 3, 69);
     screen::printAt(display, 22, 3, "TU SCRIVI IN QUESTA ZONA. FACILE, NO?"_cp);
     pauseForKey(session);
     screen::blankAt(display, 22, 3, 41);
 
-    engine::say(
+    engine::showInBigLetters(
         session,
         "Ricorda di premere ENTER (invio, immmissis, la freccia storta...), per dirmi che tocca "
         "a me parlare"_cp,
@@ -77,7 +79,7 @@ void explainHowItWorks(engine::Session& session) {
     screen::blankAt(display, 23, 3, 66);
     pauseForKey(session);
 
-    engine::say(session, "Bene, ora possiamo iniziare..."_cp, engine::sayInCircles);
+    engine::showInBigLetters(session, "Bene, ora possiamo iniziare..."_cp, engine::sayInCircles);
     screen::blankAt(display, 22, 3, 69);
     screen::printAt(display, 22, 3, "Hai in mente un argomento di cui parlare? (S/N)"_cp);
     askYesNo(session);

@@ -13,7 +13,7 @@
 #include "control/quitting.h"
 #include "control/transcript_view.h"
 #include "control/user_name.h"
-#include "engine/speech.h"
+#include "engine/big_letters.h"
 #include "platform/cp437.h"
 
 namespace dumo::control {
@@ -104,7 +104,7 @@ void handleF6(engine::Session& session) {
     auto& st = session.state;
     session.display.clearScreen();
     engine::redrawScreen(session);
-    engine::say(session, "Cambio? (s/n)"_cp, engine::sayInBoxes);
+    engine::showInBigLetters(session, "Cambio? (s/n)"_cp, engine::sayInBoxes);
     askYesNo(session);
     if (st.yesNoAnswer == engine::YesNoAnswer::Yes) {
         askUserName(session);

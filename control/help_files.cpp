@@ -3,7 +3,7 @@
 #include "control/help_files.h"
 
 #include "control/key_routines.h"
-#include "engine/speech.h"
+#include "engine/big_letters.h"
 #include "platform/cp437.h"
 
 namespace dumo::control {
@@ -78,7 +78,7 @@ void showNotice(engine::Session& session, std::string_view before, std::string_v
     notice += name;
     notice += after;
     engine::redrawScreen(session);
-    engine::say(session, notice, engine::sayInBoxes);
+    engine::showInBigLetters(session, notice, engine::sayInBoxes);
     waitForKey(session);
 }
 

@@ -7,7 +7,7 @@
 #include "control/key_routines.h"
 #include "control/topic_suggestion.h"
 #include "control/user_name.h"
-#include "engine/speech.h"
+#include "engine/big_letters.h"
 #include "platform/cp437.h"
 #include "screen/print_at.h"
 
@@ -53,11 +53,12 @@ void runOpening(engine::Session& session) {
     display.clearScreen();
 
     engine::redrawScreen(session);
-    engine::say(session, " Ciao!"_cp, engine::sayInCircles);
+    engine::showInBigLetters(session, " Ciao!"_cp, engine::sayInCircles);
     waitForKey(session);
     if (skipping(session)) return;
 
-    engine::say(session, "IO SONO D.U.M.O. terzo, un programma che dialoga"_cp, engine::sayInBoxes);
+    engine::showInBigLetters(session, "IO SONO D.U.M.O. terzo, un programma che dialoga"_cp,
+                             engine::sayInBoxes);
     waitForKey(session);
     if (skipping(session)) return;
 
@@ -67,14 +68,14 @@ void runOpening(engine::Session& session) {
     std::string question(std::string_view("Bene, "_cp));
     question += st.userName;
     question += ", quanti anni hai?"_cp;
-    engine::say(session, question, engine::sayInCircles);
+    engine::showInBigLetters(session, question, engine::sayInCircles);
     screen::blankAt(display, 22, 2, 72);
     display.moveCursor(22, 2);
     st.age = enterNumberField(session, " SCRIVI QUI E POI PREMI ENTER> "_cp);
     checkAge(session);
 
     engine::redrawScreen(session);
-    engine::say(session, "Sai come funziono?"_cp, engine::sayInBoxes);
+    engine::showInBigLetters(session, "Sai come funziono?"_cp, engine::sayInBoxes);
     screen::printAt(display, 22, 2, "SE RISPONDI NO (n) TE LO SPIEGO"_cp);
     screen::printAt(display, 23, 2, "SE RISPONDI SI (s) COMINCIAMO A DIALOGARE"_cp);
     askYesNo(session);
@@ -82,7 +83,7 @@ void runOpening(engine::Session& session) {
     if (skipping(session)) return;
 
     engine::redrawScreen(session);
-    engine::say(session, "Sai già di cosa parlare?"_cp, engine::sayInBoxes);
+    engine::showInBigLetters(session, "Sai già di cosa parlare?"_cp, engine::sayInBoxes);
     screen::printAt(display, 22, 12, "(S/N?)"_cp);
     askYesNo(session);
     if (st.yesNoAnswer == engine::YesNoAnswer::No) suggestTopic(session);

@@ -8,7 +8,7 @@
 
 #include "control/key_routines.h"
 #include "control/program_exit.h"
-#include "engine/speech.h"
+#include "engine/big_letters.h"
 #include "platform/cp437.h"
 #include "screen/print_at.h"
 

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "control/key_routines.h"
+#include "engine/big_letters.h"
 #include "engine/reply_helpers.h"
-#include "engine/speech.h"
 #include "platform/cp437.h"
 #include "screen/print_at.h"
 
@@ -62,7 +62,7 @@ void suggestTopic(engine::Session& session) {
         askYesNo(session);
     } while (st.yesNoAnswer == engine::YesNoAnswer::No);
     screen::blankAt(display, 22, 2, 76);
-    engine::say(session, "BENE!"_cp, engine::sayInCircles);
+    engine::showInBigLetters(session, "BENE!"_cp, engine::sayInCircles);
     waitForKey(session);
 }
 

@@ -6,7 +6,7 @@
 #include "control/key_routines.h"
 #include "control/program_exit.h"
 #include "control/quitting.h"
-#include "engine/speech.h"
+#include "engine/big_letters.h"
 #include "engine/transcript.h"
 #include "platform/cp437.h"
 

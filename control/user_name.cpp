@@ -4,7 +4,7 @@
 
 #include "control/field_entry.h"
 #include "control/key_routines.h"
-#include "engine/speech.h"
+#include "engine/big_letters.h"
 #include "platform/cp437.h"
 #include "screen/print_at.h"
 

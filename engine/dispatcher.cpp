@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "engine/speech.h"
+#include "engine/big_letters.h"
 #include "engine/spoken_text.h"
 #include "engine/topic.h"
 #include "engine/transcript.h"

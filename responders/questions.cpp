@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "control/key_routines.h"
-#include "engine/speech.h"
+#include "engine/big_letters.h"
 
 namespace dumo::responders {
 

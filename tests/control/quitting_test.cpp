@@ -7,7 +7,7 @@
 #include <set>
 
 #include "control/program_exit.h"
-#include "engine/speech.h"
+#include "engine/big_letters.h"
 #include "platform/cp437.h"
 #include "platform/script_host.h"
 #include "support/screen_reading.h"

@@ -36,10 +36,12 @@ inline void sayReply(Session& s) {
                      s.state.faceExpression);
 }
 
-using SpeechStyle = void (*)(Session&);
+// One of the five styles above, as a caller hands it on.
+using BigLetterDisplay = void (*)(Session&);
 
-// Puts a text of the program into `message` and speaks it in one of the letter styles.
-inline void say(Session& s, std::string_view text, SpeechStyle style) {
+// Puts a text of the program into `message` and writes it in big letters in one of the
+// styles.
+inline void showInBigLetters(Session& s, std::string_view text, BigLetterDisplay style) {
     s.state.message = std::string(text);
     style(s);
 }
