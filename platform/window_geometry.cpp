@@ -10,16 +10,14 @@ namespace dumo::platform {
 
 namespace {
 
-// The largest 4:3 picture (height, width) in width x height, with a whole vertical scale
-// when one fits.
+// The largest 4:3 picture (width, height) in width x height. A whole number of lines per
+// screen line is kept where it costs under an eighth of the height; beyond that the larger
+// picture is worth more, and the sharp scaling keeps every line of it anyway.
 PixelSize largestPicture(int width, int height) {
     if (width <= 0 || height <= 0) return {};
-    for (int scale = height / kScreenHeight; scale >= 1; --scale) {
-        const int h = scale * kScreenHeight;
-        const int w = fourThirdsWidth(h);
-        if (w <= width) return {w, h};
-    }
-    const int h = std::min(height, width * 3 / 4);
+    const int largest = std::min(height, width * 3 / 4);
+    const int whole = largest / kScreenHeight * kScreenHeight;
+    const int h = whole > 0 && (largest - whole) * 8 < largest ? whole : largest;
     return {fourThirdsWidth(h), h};
 }
 

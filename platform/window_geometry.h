@@ -19,13 +19,14 @@ struct PixelSize {
 // The width of a 4:3 picture `height` pixels tall, rounded to the nearest pixel.
 int fourThirdsWidth(int height);
 
-// The picture's place in a drawable of `width` x `height` real pixels: the largest whole
-// number of lines per screen line that fits, 4:3 wide, centred; scaled down keeping 4:3
-// when not even one line per line fits. Empty for an empty drawable.
+// The picture's place in a drawable of `width` x `height` real pixels: the largest 4:3
+// picture that fits, centred, brought down to a whole number of lines per screen line
+// where that costs under an eighth of its height. Empty for an empty drawable. The window
+// and the page both fit the screen by this rule.
 PixelRect fitScreen(int width, int height);
 
 // The window size to open on a desktop whose usable area is `width` x `height`: the
-// largest whole vertical scale within nine tenths of it, or a 4:3 fit of that share.
+// picture fitScreen gives nine tenths of it.
 PixelSize defaultWindowSize(int width, int height);
 
 // The whole number of device pixels each screen pixel becomes, across and down, before the

@@ -20,7 +20,7 @@ namespace {
 constexpr std::uint32_t kWhite = 0xffffff;
 constexpr int kSpacing = 8;  // between two lines of a test screen
 
-// Windows, and the picture that fits in each: 533x400, 267x200, 1067x800, 1333x1000.
+// Windows, and the picture that fits in each: 533x400, 400x300, 1067x800, 1333x1000.
 const PixelSize kWindows[] = {{533, 400}, {800, 300}, {1067, 800}, {1920, 1080}};
 
 PixelSize fittedIn(PixelSize window) {

@@ -58,6 +58,65 @@ function hostSpoken(program, keys) {
   return rows.map((row) => row.split("\t").pop());
 }
 
+// In the page: draws test screens straight into the screen canvas and reads the view.
+// Returns the view's size and place, the stage's room in device pixels, how many of 160
+// thin lines were lost or merged, and the widest run of half-lit device pixels at an edge
+// of 8-pixel bands, across and down.
+function measurePicture() {
+  const screen = document.getElementById("screen").getContext("2d");
+  const view = document.getElementById("view");
+  const draw = (lit) => {
+    const picture = screen.createImageData(640, 200);
+    for (let i = 0; i < 640 * 200; ++i) {
+      picture.data.set(lit(i % 640, Math.floor(i / 640)) ? [255, 255, 255, 255] : [0, 0, 0, 255], i * 4);
+    }
+    screen.putImageData(picture, 0, 0);
+    window.dispatchEvent(new Event("resize"));
+  };
+  const line = (across) => {
+    const context = view.getContext("2d");
+    const data = across
+      ? context.getImageData(0, Math.floor(view.height / 2), view.width, 1).data
+      : context.getImageData(Math.floor(view.width / 2), 0, 1, view.height).data;
+    return Array.from({ length: data.length / 4 }, (_, i) => data[i * 4]);
+  };
+  const widestBlur = (values) => {
+    let widest = 0;
+    let run = 0;
+    for (const v of values) {
+      run = v > 40 && v < 215 ? run + 1 : 0;
+      widest = Math.max(widest, run);
+    }
+    return widest;
+  };
+  // Each thin line stays a brighter column, and where there is room for it, a darker one
+  // parts it from the next.
+  draw((x) => x % 4 === 1);
+  const row = line(true);
+  let lost = 0;
+  let merged = 0;
+  const at = (x) => row[Math.min(view.width - 1, Math.max(0, x))];
+  const centre = (n) => Math.floor(((4 * n + 1.5) * view.width) / 640);
+  for (let n = 0; n < 160; ++n) {
+    const c = centre(n);
+    if (Math.max(at(c - 1), at(c), at(c + 1)) < 60) ++lost;
+    if (n < 159 && view.width >= 3 * 160) {
+      let darkest = 255;
+      for (let x = c + 1; x < centre(n + 1); ++x) darkest = Math.min(darkest, at(x));
+      if (darkest >= Math.max(at(c), at(centre(n + 1)))) ++merged;
+    }
+  }
+  draw((x) => x % 16 < 8);
+  const blurAcross = widestBlur(line(true));
+  draw((x, y) => y % 16 < 8);
+  const blurDown = widestBlur(line(false));
+  const stage = document.getElementById("stage").getBoundingClientRect();
+  const ratio = window.devicePixelRatio;
+  return { width: view.width, height: view.height, lost, merged, blurAcross, blurDown,
+    room: { w: Math.floor(stage.width * ratio), h: Math.floor(stage.height * ratio) },
+    left: parseFloat(view.style.left) * ratio, top: parseFloat(view.style.top) * ratio };
+}
+
 async function said(run) {
   return run.page.evaluate(() => window.said.splice(0));
 }
@@ -261,62 +320,38 @@ module.exports = {
     await run.close();
   },
 
-  // The picture at 4:3, centred, whole vertical scale where it fits, at desktop, netbook
-  // and phone sizes; no column of a screen of thin vertical lines is lost.
+  // The picture at 4:3, centred, as large as the stage allows (a whole vertical scale where
+  // it costs under an eighth of the height), at desktop, netbook and phone sizes. No column
+  // of a screen of thin vertical lines is lost, and where the picture is at least the
+  // screen's size the sharp scaling keeps every edge within one device pixel (a plain
+  // linear stretch blurs it over the whole enlargement).
   async "the picture fits every page size"({ browser, pageUrl }) {
     const run = await PageRun.open(browser, pageUrl("b"));
     const sizes = [
       { width: 1024, height: 700, deviceScaleFactor: 1 },
       { width: 533, height: 450, deviceScaleFactor: 1 },
       { width: 1920, height: 1080, deviceScaleFactor: 1 },
-      { width: 390, height: 844, deviceScaleFactor: 3 }, // a phone upright
+      { width: 1366, height: 768, deviceScaleFactor: 1 },
+      { width: 360, height: 640, deviceScaleFactor: 2 }, // a phone upright
+      { width: 390, height: 844, deviceScaleFactor: 3 },
       { width: 844, height: 390, deviceScaleFactor: 3 }, // the same on its side
     ];
     const notes = [];
     for (const size of sizes) {
       await run.page.setViewport(size);
-      const r = await run.page.evaluate(() => {
-        // Thin vertical lines on every fourth column, drawn straight into the screen.
-        const screen = document.getElementById("screen").getContext("2d");
-        const lines = screen.createImageData(640, 200);
-        for (let i = 0; i < 640 * 200; ++i) {
-          const on = (i % 640) % 4 === 1;
-          lines.data.set(on ? [255, 255, 255, 255] : [0, 0, 0, 255], i * 4);
-        }
-        screen.putImageData(lines, 0, 0);
-        window.dispatchEvent(new Event("resize"));
-        const view = document.getElementById("view");
-        const stage = document.getElementById("stage").getBoundingClientRect();
-        const row = view.getContext("2d").getImageData(0, Math.floor(view.height / 2), view.width, 1).data;
-        // Each line stays a brighter column, and where there is room for it, a darker one
-        // parts it from the next.
-        let lost = 0;
-        let merged = 0;
-        const at = (x) => row[Math.min(view.width - 1, Math.max(0, x)) * 4];
-        const centre = (line) => Math.floor(((4 * line + 1.5) * view.width) / 640);
-        for (let line = 0; line < 160; ++line) {
-          const c = centre(line);
-          if (Math.max(at(c - 1), at(c), at(c + 1)) < 60) ++lost;
-          if (line < 159 && view.width >= 3 * 160) {
-            let darkest = 255;
-            for (let x = c + 1; x < centre(line + 1); ++x) darkest = Math.min(darkest, at(x));
-            if (darkest >= Math.max(at(c), at(centre(line + 1)))) ++merged;
-          }
-        }
-        const ratio = window.devicePixelRatio;
-        return { width: view.width, height: view.height, lost, merged, ratio,
-          room: { w: Math.floor(stage.width * ratio), h: Math.floor(stage.height * ratio) },
-          left: parseFloat(view.style.left) * ratio, top: parseFloat(view.style.top) * ratio };
-      });
-      const fourThirds = Math.floor((4 * r.height + 1) / 3);
-      assert.strictEqual(r.width, fourThirds, `not 4:3 at ${JSON.stringify(size)}`);
-      if (r.room.h >= 200 && Math.floor((4 * 200 * Math.floor(r.room.h / 200) + 1) / 3) <= r.room.w) {
-        assert.strictEqual(r.height % 200, 0, `no whole vertical scale at ${JSON.stringify(size)}`);
-      }
-      assert.ok(Math.abs(r.left - (r.room.w - r.width) / 2) <= 1, "not centred across");
-      assert.ok(Math.abs(r.top - (r.room.h - r.height) / 2) <= 1, "not centred down");
+      const r = await run.page.evaluate(measurePicture);
+      const where = `at ${size.width}x${size.height}@${size.deviceScaleFactor}`;
+      assert.strictEqual(r.width, Math.floor((4 * r.height + 1) / 3), `not 4:3 ${where}`);
+      const largest = Math.min(r.room.h, Math.floor((r.room.w * 3) / 4));
+      const whole = Math.floor(largest / 200) * 200;
+      const expected = whole > 0 && (largest - whole) * 8 < largest ? whole : largest;
+      assert.strictEqual(r.height, expected, `not the largest picture ${where}: ${JSON.stringify(r)}`);
+      assert.ok(Math.abs(r.left - (r.room.w - r.width) / 2) <= 1, `not centred across ${where}`);
+      assert.ok(Math.abs(r.top - (r.room.h - r.height) / 2) <= 1, `not centred down ${where}`);
       assert.strictEqual(r.lost, 0, `${r.lost} of 160 lines lost at ${r.width}x${r.height}`);
       assert.strictEqual(r.merged, 0, `${r.merged} lines run into the next at ${r.width}x${r.height}`);
+      if (r.width >= 640) assert.ok(r.blurAcross <= 1, `edges ${r.blurAcross} pixels wide across ${where}`);
+      if (r.height >= 200) assert.ok(r.blurDown <= 1, `edges ${r.blurDown} pixels wide down ${where}`);
       notes.push(`${size.width}x${size.height}@${size.deviceScaleFactor}: ${r.width}x${r.height}`);
     }
     await run.close();

@@ -23,7 +23,13 @@ const checks = require("./checks");
 
 const [pageDir, programB, programA, ...only] = process.argv.slice(2);
 const casesDir = path.join(__dirname, "cases");
-const keep = path.join(os.tmpdir(), "dumo-web-failures");
+// Where the pictures of a failed comparison go: a folder of this run's own, made at the
+// first failure.
+let keepDir = null;
+function keep() {
+  if (!keepDir) keepDir = fs.mkdtempSync(path.join(os.tmpdir(), "dumo-web-failures-"));
+  return keepDir;
+}
 
 function pageUrl(server, edition, extra = "") {
   return `${server.url}index.html?edition=${edition}&speed=0&clock=${encodeURIComponent(CLOCK)}${extra}`;
@@ -63,10 +69,10 @@ async function runCase(browser, server, name, edition, results) {
     const differing = differingPixels(picture, expected);
     results.pixels.push({ name: `${name}/${shot}`, edition, differing });
     if (differing > 0) {
-      fs.mkdirSync(keep, { recursive: true });
-      fs.writeFileSync(path.join(keep, `${name}-${edition}-${shot}.page.png`), PNG.sync.write(picture));
-      fs.copyFileSync(path.join(ref, shot + ".png"), path.join(keep, `${name}-${edition}-${shot}.host.png`));
-      failures.push(`${shot}: ${differing} pixels differ (pictures in ${keep})`);
+      const dir = keep();
+      fs.writeFileSync(path.join(dir, `${name}-${edition}-${shot}.page.png`), PNG.sync.write(picture));
+      fs.copyFileSync(path.join(ref, shot + ".png"), path.join(dir, `${name}-${edition}-${shot}.host.png`));
+      failures.push(`${shot}: ${differing} pixels differ (pictures in ${dir})`);
     }
   });
   const printed = path.join(ref, "printed.txt");

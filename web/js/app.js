@@ -212,15 +212,17 @@
     },
   };
 
-  createDumo({
+  const module = {
     page,
+    onRuntimeInitialized: () => screen.fitWith(module),
     arguments: [edition(), String(speed()), clock, params.get("voice") === "1" ? "1" : "0"],
     print: (text) => console.log(text),
     printErr(text) {
       console.warn(text);
       if (/clock/.test(text)) notice('Orologio "' + clock + '" non valido: uso quello vero.');
     },
-  }).then(
+  };
+  createDumo(module).then(
     () => {
       if (dumo.state === "loading") setState("running");
     },

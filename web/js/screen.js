@@ -4,87 +4,77 @@
 //
 // The screen canvas (#screen, never shown) holds the program's pixels exactly. The view
 // canvas (#view) shows them at 4:3, as large as the page allows, centred on black, with
-// "sharp bilinear" scaling: a whole-number enlargement with nearest neighbour, then a
-// linear stretch over the remaining fraction, so no column or line of the screen is ever
-// dropped at any size. The fitting is the window's: whole vertical scale where it fits.
+// the window's sharp scaling: the smallest whole-number enlargement that reaches the
+// picture's size, with nearest neighbour, then a linear shrink to it, so no column or line
+// of the screen is ever dropped and every edge stays within one device pixel. The fitting
+// is the window's own rule, called in the program.
 "use strict";
 
 var DumoScreen = (function () {
   const WIDTH = 640;
   const HEIGHT = 200;
 
-  // The width of a 4:3 picture `height` pixels tall, rounded to the nearest pixel.
-  function fourThirdsWidth(height) {
-    return Math.floor((4 * height + 1) / 3);
+  // The picture's place in `width` x `height` device pixels, by the program's own rule
+  // (platform/window_geometry.h, through `module._dumo_fit_screen`).
+  function fitIn(module, width, height) {
+    const part = (n) => module._dumo_fit_screen(width, height, n);
+    return { x: part(0), y: part(1), width: part(2), height: part(3), across: part(4), down: part(5) };
   }
 
-  // The picture's place in `width` x `height` device pixels: the largest whole number of
-  // lines per screen line that fits at 4:3, centred; below one, a 4:3 fit.
-  function fit(width, height) {
-    if (width <= 0 || height <= 0) return { x: 0, y: 0, width: 0, height: 0 };
-    let w = 0;
-    let h = 0;
-    for (let scale = Math.floor(height / HEIGHT); scale >= 1; --scale) {
-      if (fourThirdsWidth(scale * HEIGHT) <= width) {
-        h = scale * HEIGHT;
-        w = fourThirdsWidth(h);
-        break;
-      }
+  // Halves `source` until a linear shrink to `width` x `height` takes it down by at most a
+  // half, which reaches every pixel: halving averages pairs, so a thin line fades but
+  // stays. Only a picture smaller than the screen needs it.
+  function halved(source, width, height) {
+    while (source.width >= 2 * width || source.height >= 2 * height) {
+      const half = document.createElement("canvas");
+      half.width = source.width >= 2 * width ? source.width / 2 : source.width;
+      half.height = source.height >= 2 * height ? source.height / 2 : source.height;
+      const context = half.getContext("2d");
+      context.imageSmoothingEnabled = true;
+      context.imageSmoothingQuality = "low";
+      context.drawImage(source, 0, 0, half.width, half.height);
+      source = half;
     }
-    if (h === 0) {
-      h = Math.min(height, Math.floor((width * 3) / 4));
-      w = fourThirdsWidth(h);
-    }
-    return { x: Math.floor((width - w) / 2), y: Math.floor((height - h) / 2), width: w, height: h };
+    return source;
   }
 
-  // The whole-number enlargement before the linear stretch to `size` pixels.
-  function prescale(size, source) {
-    return Math.max(1, Math.floor(size / source));
+  // Sizes the view canvas to `place`, in whole device pixels of a page of `ratio` device
+  // pixels a CSS pixel, and the picture between to the whole enlargement.
+  function size(viewCanvas, between, place, ratio) {
+    viewCanvas.width = Math.max(1, place.width);
+    viewCanvas.height = Math.max(1, place.height);
+    const style = viewCanvas.style;
+    style.left = place.x / ratio + "px";
+    style.top = place.y / ratio + "px";
+    style.width = place.width / ratio + "px";
+    style.height = place.height / ratio + "px";
+    style.visibility = "visible";
+    between.width = WIDTH * Math.max(1, place.across);
+    between.height = HEIGHT * Math.max(1, place.down);
   }
 
+  // The view shows nothing until `fitWith(module)` gives it the program's fitting rule.
   function create(stage, screenCanvas, viewCanvas) {
     const screen = screenCanvas.getContext("2d");
     const image = screen.createImageData(WIDTH, HEIGHT);
     const view = viewCanvas.getContext("2d");
     const between = document.createElement("canvas");
     const betweenContext = between.getContext("2d");
+    let module = null;
     let place = null;
     let drawPending = false;
 
-    // Sizes the view canvas to whole device pixels of the room the stage has.
     function layout() {
+      if (!module) return;
       const ratio = window.devicePixelRatio || 1;
       const room = stage.getBoundingClientRect();
-      place = fit(Math.floor(room.width * ratio), Math.floor(room.height * ratio));
-      viewCanvas.width = Math.max(1, place.width);
-      viewCanvas.height = Math.max(1, place.height);
-      viewCanvas.style.left = place.x / ratio + "px";
-      viewCanvas.style.top = place.y / ratio + "px";
-      viewCanvas.style.width = place.width / ratio + "px";
-      viewCanvas.style.height = place.height / ratio + "px";
-      between.width = WIDTH * prescale(place.width, WIDTH);
-      between.height = HEIGHT * prescale(place.height, HEIGHT);
+      place = fitIn(module, Math.floor(room.width * ratio), Math.floor(room.height * ratio));
+      size(viewCanvas, between, place, ratio);
       draw();
     }
 
-    // Halves `source` until a linear stretch to `width` x `height` shrinks it by at most
-    // a half, which reaches every pixel: halving averages pairs, so a thin line fades but
-    // stays.
-    function halved(source, width, height) {
-      while (source.width >= 2 * width || source.height >= 2 * height) {
-        const half = document.createElement("canvas");
-        half.width = source.width >= 2 * width ? source.width / 2 : source.width;
-        half.height = source.height >= 2 * height ? source.height / 2 : source.height;
-        const context = half.getContext("2d");
-        context.imageSmoothingEnabled = true;
-        context.imageSmoothingQuality = "low";
-        context.drawImage(source, 0, 0, half.width, half.height);
-        source = half;
-      }
-      return source;
-    }
-
+    // Sharp scaling, as the window's: each screen pixel becomes a whole block of device
+    // pixels (nearest neighbour), then a linear filter shrinks that to the place.
     function draw() {
       drawPending = false;
       if (!place || place.width <= 0) return;
@@ -105,10 +95,14 @@ var DumoScreen = (function () {
       }
     }
 
+    function fitWith(fittingModule) {
+      module = fittingModule;
+      layout();
+    }
+
     window.addEventListener("resize", layout);
     if (window.ResizeObserver) new ResizeObserver(layout).observe(stage);
-    layout();
-    return { present };
+    return { present, fitWith, layout };
   }
 
   return { create };
