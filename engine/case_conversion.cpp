@@ -3,6 +3,7 @@
 #include "engine/case_conversion.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 namespace dumo::engine {
@@ -52,19 +53,23 @@ const CaseTable& lowerTable(Edition e) {
     return e == Edition::B ? kLowerB : kLowerA;
 }
 
-bool isAscii(const std::string& text) {
+// One pass over a–z or A–Z that the compiler runs on many bytes at once; the bytes past
+// ASCII, rare in a child's line, take a second pass through the edition's table (which
+// changes nothing the first pass made).
+void convert(std::span<char> text, char first, const CaseTable& table) {
     unsigned char any = 0;
-    for (const char c : text) any |= static_cast<unsigned char>(c);
-    return any < 0x80;
-}
-
-// Plain ASCII text, the usual case, takes a loop the compiler can run on many bytes at once.
-void convertAscii(std::string& text, char first, char last, int shift) {
-    for (char& c : text) c = static_cast<char>(c + ((c >= first && c <= last) ? shift : 0));
-}
-
-void convert(const CaseTable& table, std::string& text) {
+    const int shift = first == 'a' ? 'A' - 'a' : 'a' - 'A';
+    for (char& c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        any |= u;
+        c = static_cast<char>(u + (static_cast<unsigned char>(u - first) < 26 ? shift : 0));
+    }
+    if (any < 0x80) return;
     for (char& c : text) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+}
+
+void upperInPlace(Edition edition, std::span<char> text) {
+    convert(text, 'a', upperTable(edition));
 }
 }  // namespace
 
@@ -77,19 +82,11 @@ unsigned char toLower(Edition edition, unsigned char c) {
 }
 
 void toUpperInPlace(Edition edition, std::string& text) {
-    if (isAscii(text)) {
-        convertAscii(text, 'a', 'z', 'A' - 'a');
-    } else {
-        convert(upperTable(edition), text);
-    }
+    upperInPlace(edition, text);
 }
 
 void toLowerInPlace(Edition edition, std::string& text) {
-    if (isAscii(text)) {
-        convertAscii(text, 'A', 'Z', 'a' - 'A');
-    } else {
-        convert(lowerTable(edition), text);
-    }
+    convert(text, 'A', lowerTable(edition));
 }
 
 std::string toUpper(Edition edition, std::string_view text) {
@@ -115,11 +112,21 @@ bool equalsInUpperCase(Edition edition, std::string_view text, std::string_view 
     return true;
 }
 
+void appendInUpperCase(Edition edition, std::string& out, std::string_view text) {
+    const std::size_t from = out.size();
+    out += text;
+    upperInPlace(edition, std::span(out).subspan(from));
+}
+
 std::string capitaliseFirst(Edition edition, std::string_view text) {
     std::string out(text);
-    if (!out.empty())
-        out[0] = static_cast<char>(toUpper(edition, static_cast<unsigned char>(out[0])));
+    capitaliseFirstInPlace(edition, out);
     return out;
+}
+
+void capitaliseFirstInPlace(Edition edition, std::string& text) {
+    if (!text.empty())
+        text[0] = static_cast<char>(toUpper(edition, static_cast<unsigned char>(text[0])));
 }
 
 }  // namespace dumo::engine

@@ -19,7 +19,10 @@ std::string toUpper(Edition edition, std::string_view text);
 std::string toLower(Edition edition, std::string_view text);
 // Whether the upper-case form of `text` is `upper`, without building it.
 bool equalsInUpperCase(Edition edition, std::string_view text, std::string_view upper);
+// Appends `text` to `out` in upper case, building nothing else.
+void appendInUpperCase(Edition edition, std::string& out, std::string_view text);
 // The first character in upper case, the rest as it is.
 std::string capitaliseFirst(Edition edition, std::string_view text);
+void capitaliseFirstInPlace(Edition edition, std::string& text);
 
 }  // namespace dumo::engine

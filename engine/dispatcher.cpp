@@ -77,7 +77,7 @@ void composeReply(Session& session) {
     std::string seen;
     if (session.onReply) seen = st.message;
     responderFor(st.topicCode)(session);
-    st.reply = capitaliseFirst(session.edition, st.reply);
+    capitaliseFirstInPlace(session.edition, st.reply);
     appendReply(st.transcript, st.reply);
     if (session.onReply) {
         session.onReply({session.turn, session.analysedTopic, st.topicCode, st.matchedFragment,

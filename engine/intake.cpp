@@ -3,6 +3,7 @@
 #include "engine/intake.h"
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "control/quitting.h"
@@ -19,17 +20,24 @@ constexpr std::string_view kDigits = "1234567890";
 constexpr std::string_view kVowels = "AEIOUY";
 constexpr std::string_view kPunctuation = " !£$%&/()=  ?^*#@-_.:,;<>\""_cp;
 
-// Which of the three sets of the character statistics each byte belongs to.
-enum CharacterClass : unsigned char { kOther, kPunctuationClass, kVowelClass, kDigitClass };
+// What each byte adds to the three counters of the character statistics, packed in one
+// number: punctuation from bit 0, vowels from bit 21, digits from bit 42, summed over at
+// most 2^21 - 1 characters at a time so that no counter runs into the next.
+constexpr int kVowelShift = 21;
+constexpr int kDigitShift = 42;
+constexpr std::uint64_t kCounterMask = (std::uint64_t{1} << kVowelShift) - 1;
+constexpr auto kCountedAtOnce = static_cast<std::size_t>(kCounterMask);
 
-consteval std::array<CharacterClass, 256> makeClasses() {
-    std::array<CharacterClass, 256> classes{};
-    for (const char c : kPunctuation) classes[static_cast<unsigned char>(c)] = kPunctuationClass;
-    for (const char c : kVowels) classes[static_cast<unsigned char>(c)] = kVowelClass;
-    for (const char c : kDigits) classes[static_cast<unsigned char>(c)] = kDigitClass;
-    return classes;
+consteval std::array<std::uint64_t, 256> makeCounts() {
+    std::array<std::uint64_t, 256> counts{};
+    for (const char c : kPunctuation) counts[static_cast<unsigned char>(c)] = 1;
+    for (const char c : kVowels)
+        counts[static_cast<unsigned char>(c)] = std::uint64_t{1} << kVowelShift;
+    for (const char c : kDigits)
+        counts[static_cast<unsigned char>(c)] = std::uint64_t{1} << kDigitShift;
+    return counts;
 }
-constexpr std::array<CharacterClass, 256> kClasses = makeClasses();
+constexpr std::array<std::uint64_t, 256> kCounts = makeCounts();
 
 bool isShortAnswer(std::string_view message, std::string_view upper) {
     if (message.size() >= 4) return false;
@@ -81,9 +89,10 @@ void analyseMessage(Session& session) {
     classifyCharacters(session);
     if (st.topicCode == Topic::RandomTyping) return;
 
-    // The scan looks at a blank and the upper-case line; the responders get it in lower case.
-    st.message.insert(0, 1, ' ');
-    toUpperInPlace(e, st.message);
+    // The scan looks at a blank and the upper-case line (lastMessage holds it); the
+    // responders get it in lower case.
+    st.message.assign(1, ' ');
+    st.message += st.lastMessage;
     scanKeywords(session);
     toLowerInPlace(e, st.message);
     st.message.erase(0, 1);
@@ -101,11 +110,13 @@ void classifyCharacters(Session& session) {
         return;
     }
     int punctuation = 0, vowels = 0, digits = 0;
-    for (const char c : m) {
-        const CharacterClass k = kClasses[static_cast<unsigned char>(c)];
-        punctuation += k == kPunctuationClass;
-        vowels += k == kVowelClass;
-        digits += k == kDigitClass;
+    for (std::size_t from = 0; from < m.size(); from += kCountedAtOnce) {
+        std::uint64_t counts = 0;
+        for (const char c : std::string_view(m).substr(from, kCountedAtOnce))
+            counts += kCounts[static_cast<unsigned char>(c)];
+        punctuation += static_cast<int>(counts & kCounterMask);
+        vowels += static_cast<int>((counts >> kVowelShift) & kCounterMask);
+        digits += static_cast<int>(counts >> kDigitShift);
     }
     const int others = static_cast<int>(m.size()) - punctuation - (vowels + digits);
     if (others == 0 || vowels == 0) {
@@ -121,10 +132,12 @@ void classifyCharacters(Session& session) {
         st.topicCode = Topic::RandomTyping;
         return;
     }
-    bool triple = false;
+    // Without a branch a character, so that the compiler compares many at once.
+    const auto* const c = reinterpret_cast<const unsigned char*>(m.data());
+    unsigned char triple = 0;
     for (std::size_t i = 2; i < m.size(); ++i)
-        triple = triple || (m[i] == m[i - 1] && m[i] == m[i - 2]);
-    if (triple) st.topicCode = Topic::RandomTyping;
+        triple |= static_cast<unsigned char>((c[i] == c[i - 1]) & (c[i] == c[i - 2]));
+    if (triple != 0) st.topicCode = Topic::RandomTyping;
 }
 
 }  // namespace dumo::engine

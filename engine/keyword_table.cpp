@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/keyword_table.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -122,7 +123,7 @@ std::size_t blankLedRowAt(const char* at, std::size_t left, std::size_t best) {
         const std::size_t row = kIndex.rows[e];
         if (row >= best) break;
         const std::string_view f = kKeywordTable[row].fragment;
-        if (f.size() <= left && std::memcmp(at + 4, f.data() + 4, f.size() - 4) == 0) return row;
+        if (f.size() <= left && std::equal(f.begin() + 4, f.end(), at + 4)) return row;
     }
     return best;
 }
@@ -132,21 +133,21 @@ std::size_t blankLedRowAt(const char* at, std::size_t left, std::size_t best) {
 std::size_t findKeywordRow(std::string_view text) {
     const char* const data = text.data();
     const std::size_t size = text.size();
+    // One pass: every byte may be a one-character fragment; a blank with at least three
+    // characters after it may start a blank-led one (they are four characters or more).
     std::uint64_t singles = 0;
-    for (std::size_t i = 0; i < size; ++i)
-        singles |= kIndex.singleBit[static_cast<unsigned char>(data[i])];
-    std::size_t best = singles != 0
-                           ? kIndex.rowOfBit[static_cast<std::size_t>(std::countr_zero(singles))]
-                           : kKeywordEndRow;
-    // A blank-led fragment has at least four characters: its blank stands 4 or more from
-    // the end.
-    for (std::size_t at = 0; size >= 4 && at <= size - 4; ++at) {
-        const void* blank = std::memchr(data + at, ' ', size - 3 - at);
-        if (blank == nullptr) break;
-        at = static_cast<std::size_t>(static_cast<const char*>(blank) - data);
-        best = blankLedRowAt(data + at, size - at, best);
+    std::size_t blankLed = kKeywordEndRow;
+    const std::size_t lastStart = size >= 4 ? size - 4 : 0;
+    for (std::size_t at = 0; at < size; ++at) {
+        const char c = data[at];
+        singles |= kIndex.singleBit[static_cast<unsigned char>(c)];
+        if (c == ' ' && at <= lastStart && size >= 4)
+            blankLed = blankLedRowAt(data + at, size - at, blankLed);
     }
-    return best;
+    const std::size_t single =
+        singles != 0 ? kIndex.rowOfBit[static_cast<std::size_t>(std::countr_zero(singles))]
+                     : kKeywordEndRow;
+    return single < blankLed ? single : blankLed;
 }
 
 void scanKeywords(Session& session) {

@@ -38,8 +38,9 @@ void takeMessageTail(Session& session) {
     std::string_view tail = st.message;
     // Each drop capitalises what is left, but only the last remainder keeps its first
     // character: an earlier one is either dropped with its word or a blank.
-    st.messageTail =
-        dropLeadingWords(tail, 14) ? capitaliseFirst(session.edition, tail) : std::string(tail);
+    const bool dropped = dropLeadingWords(tail, 14);
+    st.messageTail.assign(tail);
+    if (dropped) capitaliseFirstInPlace(session.edition, st.messageTail);
 }
 
 void takeLastWordUpper(Session& session) {
@@ -47,7 +48,8 @@ void takeLastWordUpper(Session& session) {
     std::string_view words = st.message;
     while (!words.empty() && words.back() == ' ') words.remove_suffix(1);
     dropLeadingWords(words, 7);
-    st.lastWordUpper = session.upper(words);
+    st.lastWordUpper.clear();
+    appendInUpperCase(session.edition, st.lastWordUpper, words);
 }
 
 }  // namespace dumo::engine

@@ -47,6 +47,9 @@ class Session {
     int turn = 0;
     Topic analysedTopic = Topic::None;
 
+    // Where the reply builder writes the next reply before it replaces the one standing.
+    std::string replyDraft;
+
     // A boundary between two steps: pending function keys are served here.
     void checkpoint();
     // The next key other than a bound function key (those are noted and served); none

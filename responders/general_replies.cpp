@@ -20,7 +20,7 @@ void replyComposite(engine::Session& session) {
     st.faceExpression = 2;
     replyFromTable(session, kCompositeSecondPieces);
     st.variantNumber = session.random.below(13);
-    if (st.variantNumber == 0) st.reply = buildReply(session, kCompositeLastChance);
+    if (st.variantNumber == 0) replyFromRow(session, kCompositeLastChance);
 }
 
 // Where the article's leading blank stands in `padded` (from 0); it always holds the

@@ -21,9 +21,10 @@ void drawQuotingVariant(engine::Session& session, const std::string& phrase, int
     }
 }
 
-std::string buildReply(engine::Session& session, const Row& row, Phrases phrases) {
+namespace {
+void appendPieces(engine::Session& session, const Row& row, Phrases phrases, std::string& out) {
     auto& st = session.state;
-    std::string out;
+    const engine::Edition e = session.edition;
     for (const Part& part : row.pieces()) {
         switch (part.piece) {
             case Text:
@@ -33,13 +34,13 @@ std::string buildReply(engine::Session& session, const Row& row, Phrases phrases
                 out += st.userName;
                 break;
             case UpperUserName:
-                out += session.upper(st.userName);
+                engine::appendInUpperCase(e, out, st.userName);
                 break;
             case Message:
                 out += st.message;
                 break;
             case UpperMessage:
-                out += session.upper(st.message);
+                engine::appendInUpperCase(e, out, st.message);
                 break;
             case MessageTail:
                 engine::takeMessageTail(session);
@@ -47,7 +48,7 @@ std::string buildReply(engine::Session& session, const Row& row, Phrases phrases
                 break;
             case UpperMessageTail:
                 engine::takeMessageTail(session);
-                out += session.upper(st.messageTail);
+                engine::appendInUpperCase(e, out, st.messageTail);
                 break;
             case LastWordUpper:
                 engine::takeLastWordUpper(session);
@@ -67,13 +68,28 @@ std::string buildReply(engine::Session& session, const Row& row, Phrases phrases
                 break;
         }
     }
+}
+}  // namespace
+
+std::string buildReply(engine::Session& session, const Row& row, Phrases phrases) {
+    std::string out;
+    appendPieces(session, row, phrases, out);
     return out;
+}
+
+void replyFromRow(engine::Session& session, const Row& row, Phrases phrases) {
+    // Built beside the reply (a row may quote it), then swapped in: both keep their room,
+    // so that a turn allocates nothing once the texts have grown.
+    std::string& draft = session.replyDraft;
+    draft.clear();
+    appendPieces(session, row, phrases, draft);
+    session.state.reply.swap(draft);
 }
 
 void replyFromTable(engine::Session& session, std::span<const Row> table, Phrases phrases) {
     const auto variant = static_cast<std::size_t>(std::max(session.state.variantNumber, 0));
     const Row& row = table[std::min(variant, table.size() - 1)];
-    session.state.reply = buildReply(session, row, phrases);
+    replyFromRow(session, row, phrases);
 }
 
 }  // namespace dumo::responders

@@ -66,6 +66,8 @@ void drawQuotingVariant(engine::Session& session, const std::string& phrase, int
                         int againSpread);
 
 std::string buildReply(engine::Session& session, const Row& row, Phrases phrases = {});
+// Sets reply to the text of `row`.
+void replyFromRow(engine::Session& session, const Row& row, Phrases phrases = {});
 // Sets reply to the row of `table` that variantNumber selects; the last row serves every
 // higher number (the tables' "other" row).
 void replyFromTable(engine::Session& session, std::span<const Row> table, Phrases phrases = {});

@@ -80,6 +80,28 @@ TEST(KeywordScan, OnePassFindsTheSameRowAsTheRowByRowScan) {
     EXPECT_GT(rowsFound.size(), 90u);
 }
 
+// Every fragment, whole and without its last character, set into lines of blanks, words
+// and digits 4, 6 and 8 (which no row holds) at every place, the line cut after it or not.
+TEST(KeywordScan, EveryFragmentAtEveryPlaceFindsTheRowByRowScansRow) {
+    const std::string filler = " OGGI HO 4 E 6 GIORNI  PER 8 VOLTE A CAS DI NONA ";
+    int lines = 0;
+    for (std::size_t row = 0; row < kKeywordEndRow; ++row) {
+        const std::string_view f = kKeywordTable[row].fragment;
+        for (const std::string_view piece : {f, f.substr(0, f.size() - 1)}) {
+            for (std::size_t at = 0; at <= filler.size(); ++at) {
+                std::string m = filler;
+                m.insert(at, piece);
+                for (const std::string_view line :
+                     {std::string_view(m), std::string_view(m).substr(0, at + piece.size())}) {
+                    ASSERT_EQ(findKeywordRow(line), naiveKeywordRow(line)) << '"' << line << '"';
+                    ++lines;
+                }
+            }
+        }
+    }
+    EXPECT_GT(lines, 20000);
+}
+
 // A fragment alone is found at its row or at an earlier one that it holds (" MOTORIN"
 // holds " MOTOR").
 TEST(KeywordScan, EveryFragmentAloneIsFoundAtItsRowOrEarlier) {
