@@ -19,9 +19,11 @@ namespace {
 
 // Checked once the bytes have left the stream's buffer and the file is closed: a full
 // disk shows only then.
-bool writeTranscriptFile(const std::string& path, const engine::DialogueState& st) {
+bool writeTranscriptFile(const std::string& path, const engine::Session& session) {
+    const engine::DialogueState& st = session.state;
     std::ofstream out(path, std::ios::binary);
-    out << engine::printableTranscript(st.transcriptHeader, st.transcript, st.pageFeed);
+    out << engine::printableTranscript(st.transcriptHeader, st.transcript, st.pageFeed,
+                                       engine::characterSet(session.edition));
     out.flush();
     out.close();
     return !out.fail();
@@ -33,7 +35,8 @@ RunResult runOnHost(platform::Host& host, engine::Edition edition, const Options
     // An output that fails is named once, at the end; the run and the other outputs go on.
     const std::string program = programName(edition);
     std::unique_ptr<TraceWriter> trace;
-    if (options.trace) trace = std::make_unique<TraceWriter>(*options.trace);
+    if (options.trace)
+        trace = std::make_unique<TraceWriter>(*options.trace, engine::characterSet(edition));
     for (;;) {
         engine::Session session(host, edition);
         if (trace)
@@ -54,7 +57,7 @@ RunResult runOnHost(platform::Host& host, engine::Edition edition, const Options
             std::cerr << program << ": cannot write the trace file " << *options.trace << "\n";
             result.status = 1;
         }
-        if (options.transcript && !writeTranscriptFile(*options.transcript, session.state)) {
+        if (options.transcript && !writeTranscriptFile(*options.transcript, session)) {
             std::cerr << program << ": cannot write the transcript file " << *options.transcript
                       << "\n";
             result.status = 1;

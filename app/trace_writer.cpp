@@ -34,14 +34,10 @@ std::string escapeField(std::string_view text) {
     return escaped;
 }
 
-// A text of the program (code page 437), escaped, in UTF-8.
-std::string traceField(std::string_view cp437) {
-    return platform::cp437ToUtf8(escapeField(cp437));
-}
-
 }  // namespace
 
-TraceWriter::TraceWriter(const std::string& path) : out_(path, std::ios::binary) {
+TraceWriter::TraceWriter(const std::string& path, platform::CharacterSet set)
+    : out_(path, std::ios::binary), set_(set) {
     out_ << "turn\tanalysedTopic\tdispatchedTopic\tmatchedFragment\tfaceExpression\tmessage\treply"
             "\tbeeps\tspoken\n";
     failed_ = !out_.flush();
@@ -49,6 +45,10 @@ TraceWriter::TraceWriter(const std::string& path) : out_(path, std::ios::binary)
 
 void TraceWriter::write(const engine::ReplyRecord& r, int beeps) {
     if (failed_) return;
+    // A text of the program, escaped, in UTF-8.
+    const auto traceField = [this](std::string_view text) {
+        return platform::cp437ToUtf8(escapeField(text), set_);
+    };
     out_ << r.turn << '\t' << engine::topicNumber(r.analysedTopic) << '\t'
          << engine::topicNumber(r.dispatchedTopic) << '\t' << traceField(r.matchedFragment) << '\t'
          << r.faceExpression << '\t' << traceField(r.message) << '\t' << traceField(r.reply) << '\t'

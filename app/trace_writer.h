@@ -12,7 +12,8 @@ namespace dumo::app {
 
 class TraceWriter {
   public:
-    explicit TraceWriter(const std::string& path);
+    // The program's texts are written in UTF-8 as `set` reads their bytes.
+    TraceWriter(const std::string& path, platform::CharacterSet set);
     // Closes the file; false when any of it could not be written. Every row is checked as
     // it is written: once one fails, the file is given up.
     bool close();
@@ -21,6 +22,7 @@ class TraceWriter {
 
   private:
     std::ofstream out_;
+    platform::CharacterSet set_;
     bool failed_ = false;
     int beepsWritten_ = 0;
 };

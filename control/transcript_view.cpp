@@ -36,7 +36,8 @@ void handleF9(engine::Session& session) {
     display.printLine("Vuoi stampare tutto il dialogo? (S/N)"_cp);
     if (askedYes(session)) {
         const auto result = session.host.print(
-            engine::printableTranscript(st.transcriptHeader, st.transcript, st.pageFeed));
+            engine::printableTranscript(st.transcriptHeader, st.transcript, st.pageFeed,
+                                        engine::characterSet(session.edition)));
         if (!result.printed) display.printLine(result.message);
     }
 

@@ -7,9 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp437.h"
+
 namespace dumo::engine {
 
 enum class Edition { A, B };
+
+// What the edition's bytes stand for: edition B's capitals of accented letters are letters.
+constexpr platform::CharacterSet characterSet(Edition edition) {
+    return edition == Edition::B ? platform::CharacterSet::AccentedCapitals
+                                 : platform::CharacterSet::Cp437;
+}
 
 unsigned char toUpper(Edition edition, unsigned char c);
 unsigned char toLower(Edition edition, unsigned char c);

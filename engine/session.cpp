@@ -6,7 +6,7 @@
 
 namespace dumo::engine {
 
-Session::Session(platform::Host& h, Edition e) : host(h), edition(e), display(h) {
+Session::Session(platform::Host& h, Edition e) : host(h), edition(e), display(h, characterSet(e)) {
     display.setStepHook([this] { checkpoint(); });
     display.setSpeechHook([this](std::string_view text) { host.speak(spokenText(text)); });
 }

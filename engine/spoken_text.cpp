@@ -34,7 +34,7 @@ std::string spokenText(std::string_view cp437) {
         }
     }
     if (!said.empty() && said.back() == ' ') said.pop_back();
-    return platform::cp437ToUtf8(said);
+    return platform::cp437ToUtf8(said, platform::CharacterSet::Cp437);
 }
 
 }  // namespace dumo::engine

@@ -43,7 +43,7 @@ void appendReply(std::string& transcript, std::string_view reply) {
 }
 
 std::string printableTranscript(std::string_view header, std::string_view transcript,
-                                std::string_view pageFeed) {
+                                std::string_view pageFeed, platform::CharacterSet set) {
     std::string text;
     for (const std::string_view part : {header, transcript, pageFeed}) {
         text += part;
@@ -54,7 +54,7 @@ std::string printableTranscript(std::string_view header, std::string_view transc
         withFeeds += c;
         if (c == '\r') withFeeds += '\n';
     }
-    return platform::cp437ToUtf8(withFeeds);
+    return platform::cp437ToUtf8(withFeeds, set);
 }
 
 }  // namespace dumo::engine

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/cp437.h"
 #include "platform/host.h"
 
 namespace dumo::engine {
@@ -17,8 +18,9 @@ void appendUserLine(std::string& transcript, std::string_view userName, std::str
 void appendReply(std::string& transcript, std::string_view reply);
 
 // The header, the transcript and the page feed as the printer receives them: each text
-// ends its line, every carriage return is followed by a line feed, in UTF-8.
+// ends its line, every carriage return is followed by a line feed, in UTF-8 as `set` reads
+// the bytes.
 std::string printableTranscript(std::string_view header, std::string_view transcript,
-                                std::string_view pageFeed);
+                                std::string_view pageFeed, platform::CharacterSet set);
 
 }  // namespace dumo::engine

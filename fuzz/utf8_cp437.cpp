@@ -10,8 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text = fuzz::textOf(data, size);
     const auto cp437 = platform::utf8ToCp437(text);
     // What converts comes back the same; every byte of code page 437 has a UTF-8 form.
-    if (cp437 && platform::cp437ToUtf8(*cp437) != text) __builtin_trap();
-    const auto back = platform::utf8ToCp437(platform::cp437ToUtf8(text));
+    if (cp437 && platform::cp437ToUtf8(*cp437, platform::CharacterSet::Cp437) != text)
+        __builtin_trap();
+    const auto back =
+        platform::utf8ToCp437(platform::cp437ToUtf8(text, platform::CharacterSet::Cp437));
     if (!back || *back != text) __builtin_trap();
     const auto keys = platform::keysOfText(text);
     if (keys.size() > text.size()) __builtin_trap();

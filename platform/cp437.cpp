@@ -34,10 +34,10 @@ void appendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-std::string cp437ToUtf8(std::string_view cp437) {
+std::string cp437ToUtf8(std::string_view cp437, CharacterSet set) {
     std::string out;
     out.reserve(cp437.size() * 2);
-    for (const char c : cp437) appendUtf8(out, fromCp437(static_cast<unsigned char>(c)));
+    for (const char c : cp437) appendUtf8(out, fromCp437(static_cast<unsigned char>(c), set));
     return out;
 }
 

@@ -40,6 +40,45 @@ constexpr char32_t fromCp437(unsigned char byte) {
     return byte < 0x80 ? char32_t{byte} : kCp437High[byte - 0x80];
 }
 
+// What the program's bytes stand for. Edition B turns accented small letters into capitals
+// by the pairs of code page 850, at codes where code page 437 has box pieces and Greek
+// letters; no text of the program uses those, so in that edition the codes are the
+// capitals, on the screen and in every file it writes.
+enum class CharacterSet { Cp437, AccentedCapitals };
+
+struct AccentedCapital {
+    unsigned char code;
+    char32_t codePoint;
+};
+
+// The capitals of code page 850 that code page 437 lacks, of the small letters it has.
+inline constexpr std::array<AccentedCapital, 16> kAccentedCapitals = {{
+    {181, 0x00C1},
+    {182, 0x00C2},
+    {183, 0x00C0},
+    {210, 0x00CA},
+    {211, 0x00CB},
+    {212, 0x00C8},
+    {214, 0x00CD},
+    {215, 0x00CE},
+    {216, 0x00CF},
+    {222, 0x00CC},
+    {224, 0x00D3},
+    {226, 0x00D4},
+    {227, 0x00D2},
+    {233, 0x00DA},
+    {234, 0x00DB},
+    {235, 0x00D9},
+}};
+
+constexpr char32_t fromCp437(unsigned char byte, CharacterSet set) {
+    if (set == CharacterSet::AccentedCapitals) {
+        for (const AccentedCapital& capital : kAccentedCapitals)
+            if (capital.code == byte) return capital.codePoint;
+    }
+    return fromCp437(byte);
+}
+
 // What decodeUtf8 gives for malformed bytes: U+FFFD, which has no code page 437 form.
 inline constexpr char32_t kNotDecoded = 0xFFFD;
 
@@ -80,8 +119,8 @@ constexpr char32_t decodeUtf8(std::string_view text, std::size_t& pos) {
 
 // UTF-8 to code page 437; none when any character has no code page 437 form.
 std::optional<std::string> utf8ToCp437(std::string_view utf8);
-// Code page 437 to UTF-8 (control bytes stay as they are).
-std::string cp437ToUtf8(std::string_view cp437);
+// The program's bytes to UTF-8, as `set` reads them (control bytes stay as they are).
+std::string cp437ToUtf8(std::string_view cp437, CharacterSet set);
 void appendUtf8(std::string& out, char32_t codePoint);
 
 // A string literal converted to code page 437 at compile time: "città"_cp.

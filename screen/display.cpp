@@ -31,8 +31,10 @@ int roundToPixel(float value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
-Display::Display(platform::Host& host)
-    : host_(host), pixels_(static_cast<std::size_t>(kScreenWidth * kScreenHeight), 0) {}
+Display::Display(platform::Host& host, platform::CharacterSet characters)
+    : host_(host),
+      characters_(characters),
+      pixels_(static_cast<std::size_t>(kScreenWidth * kScreenHeight), 0) {}
 
 void Display::step(double cost) {
     pendingCost_ += cost;
@@ -90,7 +92,7 @@ void Display::newRow() {
 }
 
 void Display::putGlyph(int row, int column, unsigned char character) {
-    const Glyph& glyph = kFont[character];
+    const Glyph& glyph = glyphOf(characters_, character);
     const std::uint8_t lit = attributeOf(foreground_);
     const int x0 = 8 * (column - 1);
     const int y0 = 8 * (row - 1);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cp437.h"
 #include "platform/host.h"
 
 namespace dumo::screen {
@@ -29,7 +30,9 @@ int roundToPixel(float value);
 
 class Display {
   public:
-    explicit Display(platform::Host& host);
+    // `characters`: what the bytes of the texts printed stand for, so which glyphs they get.
+    explicit Display(platform::Host& host,
+                     platform::CharacterSet characters = platform::CharacterSet::Cp437);
 
     // Called after every primitive: the place where pending function keys are served.
     void setStepHook(std::function<void()> hook) { stepHook_ = std::move(hook); }
@@ -85,6 +88,7 @@ class Display {
     void touchRows(int top, int bottom);
 
     platform::Host& host_;
+    platform::CharacterSet characters_;
     std::function<void()> stepHook_;
     std::function<void(std::string_view)> speechHook_;
     std::vector<std::uint8_t> pixels_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/case_conversion.h"
+#include "platform/cp437.h"
 
 namespace dumo::engine {
 
@@ -53,6 +54,24 @@ TEST(CaseConversion, WholeTextsConvertAsTheirBytesDo) {
     }
     EXPECT_EQ(toUpper(Edition::B, std::string("\x85")), "\xB7");  // à becomes À in B only
     EXPECT_EQ(toUpper(Edition::A, std::string("\x85")), "\x85");
+}
+
+// Every accented small letter a child can type (code page 437 has it) becomes, in edition
+// B, a byte that the edition's character set reads as its capital: what the screen draws
+// and the files hold is the letter. Edition A leaves it small. ÿ has no capital there.
+TEST(CaseConversion, EditionBsCapitalsOfAccentedLettersAreThoseLetters) {
+    int letters = 0;
+    for (int b = 128; b < 256; ++b) {
+        const auto small = static_cast<unsigned char>(b);
+        const char32_t letter = platform::fromCp437(small);
+        if (letter < 0xE0 || letter > 0xFE || letter == 0xF7) continue;
+        ++letters;
+        const unsigned char capital = toUpper(Edition::B, small);
+        EXPECT_EQ(platform::fromCp437(capital, characterSet(Edition::B)), letter - 0x20) << b;
+        EXPECT_EQ(toLower(Edition::B, capital), small) << b;
+        EXPECT_EQ(toUpper(Edition::A, small), small) << b;
+    }
+    EXPECT_EQ(letters, 24);
 }
 
 }  // namespace dumo::engine

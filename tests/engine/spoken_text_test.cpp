@@ -22,14 +22,14 @@ TEST(SpokenText, TheTextOnScreenAndWhatTheVoiceSays) {
         {"Sai già di cosa parlare?"_cp, "sai già di cosa parlare?"},
         {"PERCHÉ NON MI DICI DI PIU' SU ÇA?"_cp, "perché non mi dici di piu' su ça?"},
         {"MARCO? Sei forte! "_cp, "marco? sei forte!"},
-        // Edition B's capital of à is the byte of code page 850, shown as a frame piece.
+        // Edition B's capital of à, the byte of code page 850 that the edition draws as À.
         {std::string_view("CITT\xB7", 5), "città"},
         {"Riga uno\rRiga  due"_cp, "riga uno riga due"},
         {"   "_cp, ""},
         {""_cp, ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(spokenText(c.shown), c.said) << platform::cp437ToUtf8(c.shown);
+        EXPECT_EQ(spokenText(c.shown), c.said) << c.said;
     }
 }
 

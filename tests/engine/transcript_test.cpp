@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/case_conversion.h"
 #include "platform/cp437.h"
 
 namespace dumo::engine {
@@ -24,8 +25,19 @@ TEST(Transcript, LinesAreIntroducedByCarriageReturns) {
 }
 
 TEST(Transcript, PrintableFormEndsEveryLineWithCrLfInUtf8) {
-    const std::string text = printableTranscript("H1\rH2\r\r", "\rLuca - è"_cp, "\r\r");
+    const std::string text =
+        printableTranscript("H1\rH2\r\r", "\rLuca - è"_cp, "\r\r", platform::CharacterSet::Cp437);
     EXPECT_EQ(text, "H1\r\nH2\r\n\r\n\r\n\r\nLuca - \xC3\xA8\r\n\r\n\r\n\r\n");
+}
+
+// Edition B's capital of è is printed as the letter; edition A has none, so the byte is
+// the frame piece it always was.
+TEST(Transcript, PrintableFormWritesTheEditionsAccentedCapitals) {
+    const std::string_view reply = "\rDUMO:- LA CITT\xB7 \xD4 PI\xEB BELLA";
+    EXPECT_EQ(printableTranscript("", reply, "", characterSet(Edition::B)),
+              "\r\n\r\nDUMO:- LA CITTÀ È PIÙ BELLA\r\n\r\n");
+    EXPECT_EQ(printableTranscript("", reply, "", characterSet(Edition::A)),
+              "\r\n\r\nDUMO:- LA CITT╖ ╘ PIδ BELLA\r\n\r\n");
 }
 
 }  // namespace dumo::engine

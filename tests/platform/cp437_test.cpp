@@ -21,7 +21,20 @@ TEST(Cp437, Utf8ConversionRefusesCharactersWithoutACodePageForm) {
 TEST(Cp437, RoundTripsEveryByteThroughUtf8) {
     std::string all;
     for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
-    EXPECT_EQ(utf8ToCp437(cp437ToUtf8(all)), all);
+    EXPECT_EQ(utf8ToCp437(cp437ToUtf8(all, CharacterSet::Cp437)), all);
+}
+
+// Edition B's capitals stand where code page 437 has box pieces and Greek letters; every
+// other byte reads the same in both sets.
+TEST(Cp437, AccentedCapitalsReadAsLettersOnlyInTheirSet) {
+    EXPECT_EQ(cp437ToUtf8("CITT\xB7 \xD4 PI\xEB", CharacterSet::AccentedCapitals), "CITTÀ È PIÙ");
+    EXPECT_EQ(cp437ToUtf8("CITT\xB7 \xD4 PI\xEB", CharacterSet::Cp437), "CITT╖ ╘ PIδ");
+    int differing = 0;
+    for (int b = 0; b < 256; ++b) {
+        const auto byte = static_cast<unsigned char>(b);
+        if (fromCp437(byte, CharacterSet::AccentedCapitals) != fromCp437(byte)) ++differing;
+    }
+    EXPECT_EQ(differing, static_cast<int>(kAccentedCapitals.size()));
 }
 
 // Only the shortest form of a code point is UTF-8: a longer one (here "h" in two bytes or

@@ -262,7 +262,7 @@ TEST(RepliesScenario, EveryReplyComesFromTheResponderOfItsTopic) {
         EXPECT_TRUE(candidatesFor(seen).holds(reply))
             << lines[i].keys << " -> " << row[6] << " (topic " << row[2] << ")";
         std::string printed = "DUMO:- ";
-        for (const char c : platform::cp437ToUtf8(reply))
+        for (const char c : platform::cp437ToUtf8(reply, platform::CharacterSet::AccentedCapitals))
             printed += c == '\r' ? "\r\n" : std::string(1, c);
         EXPECT_NE(r.transcript.find(printed), std::string::npos) << row[6];
         previousReply = reply;

@@ -56,11 +56,12 @@ struct BigLettersTest : ::testing::Test {
         return -1;
     }
     // The speech area and everything right of the face, for comparing two drawings.
-    std::vector<std::uint8_t> speechPixels() const {
+    std::vector<std::uint8_t> speechPixels() const { return speechPixelsOf(d); }
+    static std::vector<std::uint8_t> speechPixelsOf(const Display& on) {
         std::vector<std::uint8_t> out;
         for (int y = 0; y < 200; ++y)
             for (int x = 112; x < 640; ++x)
-                out.push_back(static_cast<std::uint8_t>(d.readPixel(x, y)));
+                out.push_back(static_cast<std::uint8_t>(on.readPixel(x, y)));
         return out;
     }
 };
@@ -179,31 +180,37 @@ TEST_F(BigLettersTest, BlanksAndCarriageReturnsKeepTheirPlaceEmpty) {
     EXPECT_GT(litIn(place(2), 16, place(3), 199), 0);
 }
 
-// Each style draws its dot where the glyph of each character has one, nine dots a character.
+// Each style draws its dot where the glyph of each character has one, nine dots a character;
+// edition B's accented capitals (È, Ù) magnify their own glyphs.
 TEST_F(BigLettersTest, EveryStylePaintsExactlyTheGlyphDots) {
+    using platform::CharacterSet;
     struct Line {
         std::string text;
         float scale;
+        CharacterSet set;
     };
+    const Line lines[] = {{"OK", 13 / 1.5f, CharacterSet::Cp437},
+                          {"CIAO CIAO", 5.6f / 1.5f, CharacterSet::Cp437},
+                          {"\xD4 PI\xEB", 5.6f, CharacterSet::AccentedCapitals}};
     for (const testing::NamedStyle& style : testing::kLetterStyles) {
-        for (const Line& line : {Line{"OK", 13 / 1.5f}, Line{"CIAO CIAO", 5.6f / 1.5f}}) {
-            d.clearScreen();
+        for (const Line& line : lines) {
+            Display on{host, line.set};
             message = line.text;
-            sayInStyle(d, style.style, layout, message, 2);
-            const auto drawn = speechPixels();
+            sayInStyle(on, style.style, layout, message, 2);
+            const auto drawn = speechPixelsOf(on);
 
-            d.clearScreen();
+            on.clearScreen();
             const LetterLayout at{0, line.scale, static_cast<float>(line.text.size())};
             for (std::size_t k = 0; k < line.text.size(); ++k) {
-                const Glyph& glyph = kFont[static_cast<unsigned char>(line.text[k])];
+                const Glyph& glyph = glyphOf(line.set, static_cast<unsigned char>(line.text[k]));
                 for (int r = 0; r < 8; ++r)
                     for (int c = 0; c < 8; ++c)
                         if (glyph[static_cast<std::size_t>(r)] & (0x80 >> c))
-                            paintLetterDot(d, style.style,
+                            paintLetterDot(on, style.style,
                                            120 + line.scale * static_cast<float>(9 * k + c),
                                            18 + line.scale * static_cast<float>(r), at, 2);
             }
-            EXPECT_TRUE(drawn == speechPixels()) << style.name << " " << line.text;
+            EXPECT_TRUE(drawn == speechPixelsOf(on)) << style.name << " " << line.text;
         }
     }
 }

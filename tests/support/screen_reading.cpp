@@ -31,24 +31,34 @@ Picture pictureOf(const screen::Display& display) {
     return picture;
 }
 
-std::string cellText(const LitDot& lit, int row, int column, int length) {
-    std::string cp437;
-    for (int c = column; c < column + length; ++c) {
-        screen::Glyph glyph{};
-        for (int y = 0; y < 8; ++y) {
-            for (int x = 0; x < 8; ++x) {
-                if (lit(8 * (c - 1) + x, 8 * (row - 1) + y)) {
-                    glyph[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x);
-                }
-            }
+namespace {
+
+screen::Glyph glyphAt(const LitDot& lit, int row, int column) {
+    screen::Glyph glyph{};
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            if (lit(8 * (column - 1) + x, 8 * (row - 1) + y))
+                glyph[static_cast<std::size_t>(y)] |= static_cast<std::uint8_t>(0x80 >> x);
         }
-        char found = glyph == screen::Glyph{} ? ' ' : '?';
-        for (int code = 33; code < 256 && found == '?'; ++code) {
-            if (screen::kFont[static_cast<std::size_t>(code)] == glyph)
-                found = static_cast<char>(code);
-        }
-        cp437 += found;
     }
+    return glyph;
+}
+
+char codeOf(const screen::Glyph& glyph, platform::CharacterSet set) {
+    if (glyph == screen::Glyph{}) return ' ';
+    for (int code = 33; code < 256; ++code) {
+        if (screen::glyphOf(set, static_cast<unsigned char>(code)) == glyph)
+            return static_cast<char>(code);
+    }
+    return '?';
+}
+
+}  // namespace
+
+std::string cellText(const LitDot& lit, int row, int column, int length,
+                     platform::CharacterSet set) {
+    std::string cp437;
+    for (int c = column; c < column + length; ++c) cp437 += codeOf(glyphAt(lit, row, c), set);
     return cp437;
 }
 
@@ -56,11 +66,21 @@ std::string textAt(const Picture& picture, int row, int column, int length) {
     if (picture.rgb.empty()) return "(no picture)";
     const std::uint32_t background = picture.at(picture.width - 1, picture.height - 1);
     const auto lit = [&](int x, int y) { return picture.at(x, y) != background; };
-    return platform::cp437ToUtf8(cellText(lit, row, column, length));
+    // An accented capital's glyph is none of code page 437's, so either set reads it.
+    std::string utf8;
+    for (int c = column; c < column + length; ++c) {
+        const screen::Glyph glyph = glyphAt(lit, row, c);
+        const char plain = codeOf(glyph, platform::CharacterSet::Cp437);
+        const auto set =
+            plain == '?' ? platform::CharacterSet::AccentedCapitals : platform::CharacterSet::Cp437;
+        utf8 += platform::cp437ToUtf8(std::string(1, codeOf(glyph, set)), set);
+    }
+    return utf8;
 }
 
 int rowWith(const Picture& picture, const std::string& utf8, int column) {
-    const int length = static_cast<int>(platform::utf8ToCp437(utf8).value_or(utf8).size());
+    int length = 0;  // one cell a character
+    for (const char c : utf8) length += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     for (int row = 1; row <= 25; ++row) {
         if (textAt(picture, row, column, length) == utf8) return row;
     }

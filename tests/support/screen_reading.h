@@ -26,9 +26,10 @@ Picture pictureOf(const screen::Display& display);
 
 // Whether the dot at pixel (x, y) is lit, as the caller reads its screen.
 using LitDot = std::function<bool(int x, int y)>;
-// The code page 437 text of `length` 8x8 cells from (row, column), each cell matched
-// against the font: a blank for an empty cell, '?' for a cell that is no character.
-std::string cellText(const LitDot& lit, int row, int column, int length);
+// The text of `length` 8x8 cells from (row, column), each cell matched against the font
+// as `set` draws it: a blank for an empty cell, '?' for a cell that is no character.
+std::string cellText(const LitDot& lit, int row, int column, int length,
+                     platform::CharacterSet set = platform::CharacterSet::Cp437);
 
 // The UTF-8 text of `length` cells from (row, column): each cell matched against the font
 // (a dot is lit when it differs from the background colour, taken from the bottom-right
