@@ -3,11 +3,11 @@
 #include "control/function_key_handlers.h"
 
 #include <algorithm>
-#include <array>
 #include <string_view>
 
 #include "control/display_mode_handler.h"
 #include "control/explanation.h"
+#include "control/function_key_list.h"
 #include "control/help_files.h"
 #include "control/key_routines.h"
 #include "control/quitting.h"
@@ -19,20 +19,6 @@
 namespace dumo::control {
 
 namespace {
-
-constexpr std::array<std::string_view, 11> kKeyList = {
-    "I TASTI FUNZIONE PERMETTONO DI:"_cp,
-    "F1): Visualizza questo schermo"_cp,
-    "F2): Alcuni obbiettivi del programma"_cp,
-    "F3): Spunti didattici e metodi"_cp,
-    "F4): Suggerimenti per un buon dialogo con D.U.M.O."_cp,
-    "F5): Istruzioni date da D.U.M.O"_cp,
-    "F6): Cambio interlocutore "_cp,
-    "F7): Musiche on/off "_cp,
-    "F8: Colori "_cp,
-    "F9): Stampa il dialogo/da capo"_cp,
-    "F10):Uscita"_cp,
-};
 
 // Edition B names two files with a trailing dot for their empty extension; both editions
 // read the same files from disk.
@@ -54,8 +40,10 @@ void resumeDialogue(engine::Session& session) {
 void showKeyList(engine::Session& session) {
     auto& display = session.display;
     display.clearScreen();
-    for (const std::string_view line : kKeyList) {
-        display.printLine(line);
+    display.printLine(kKeyListHeading);
+    display.printLine({});
+    for (const FunctionKeyLine& key : kFunctionKeyLines) {
+        display.printLine(key.line);
         display.printLine({});
     }
     waitForKey(session);

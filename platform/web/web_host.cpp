@@ -16,6 +16,7 @@
 #include "platform/printer.h"
 #include "platform/voice_switch.h"
 #include "platform/web/help_texts.h"
+#include "platform/web/page_keys.h"
 
 // The page's side of the host: `Module.page`, handed to the module when the page starts
 // it (web/js/app.js).
@@ -34,7 +35,7 @@ EM_JS(int, page_wait_for_key, (double timeoutMs, int realClock), {
     });
 });
 // The page's next keyboard event: -1 none, 0 typed text (written into `text`), or the
-// code of a named key (see KeyCode).
+// code of a named key (platform/web/page_keys.h).
 EM_JS(int, page_take_key, (char* text, int size), {
     const key = Module.page.takeKey();
     if (!key) return -1;
@@ -60,32 +61,12 @@ namespace dumo::platform {
 
 namespace {
 
-// The codes the page gives the named keys; function keys are kFunctionBase + n, F12
-// (the voice's switch, kept by the host) among them.
-enum KeyCode {
-    kEnter = 1,
-    kEscape,
-    kBackspace,
-    kDelete,
-    kLeft,
-    kRight,
-    kHome,
-    kEnd,
-    kOther,
-    kFunctionBase = 100
-};
-
 std::optional<Key> namedKey(int code) {
-    if (code > kFunctionBase && code <= kFunctionBase + 10) {
-        return Key::ofFunction(code - kFunctionBase);
+    if (code > kFunctionKeyBase && code <= kFunctionKeyBase + 10) {
+        return Key::ofFunction(code - kFunctionKeyBase);
     }
-    static constexpr std::pair<int, KeyKind> kKinds[] = {
-        {kEnter, KeyKind::Enter},   {kEscape, KeyKind::Escape}, {kBackspace, KeyKind::Backspace},
-        {kDelete, KeyKind::Delete}, {kLeft, KeyKind::Left},     {kRight, KeyKind::Right},
-        {kHome, KeyKind::Home},     {kEnd, KeyKind::End},       {kOther, KeyKind::Other},
-    };
-    for (const auto& [c, kind] : kKinds) {
-        if (c == code) return Key::of(kind);
+    for (const PageKey& key : kPageKeys) {
+        if (key.code == code) return Key::of(key.kind);
     }
     return std::nullopt;
 }
@@ -289,7 +270,7 @@ void BrowserHost::pump() {
     for (int code; (code = page_take_key(text, sizeof text)) >= 0;) {
         if (code == 0) {
             for (int refused = keys_.pushText(text); refused > 0; --refused) beep();
-        } else if (code == kFunctionBase + VoiceSwitch::kKey) {
+        } else if (code == kFunctionKeyBase + VoiceSwitch::kKey) {
             toggleVoice();
         } else if (const auto key = namedKey(code)) {
             if (key->kind == KeyKind::Function && voice_.on()) page_speak("");  // cuts it off

@@ -358,6 +358,25 @@ module.exports = {
     return notes.join(", ");
   },
 
+  // Every control takes a finger on a touch screen (48 CSS px) and a mouse elsewhere (44),
+  // and each function key shows a word of what it does, the program's own.
+  async "controls large enough for a finger"({ browser, pageUrl }) {
+    const run = await PageRun.open(browser, pageUrl("b"));
+    for (const [width, height, touch, least] of [[360, 640, true, 48], [1366, 768, false, 44]]) {
+      await run.page.setViewport({ width, height, isMobile: touch, hasTouch: touch });
+      const found = await run.page.evaluate(() => ({
+        sizes: [...document.querySelectorAll("button")].filter((b) => b.offsetParent)
+          .map((b) => [b.textContent, b.getBoundingClientRect().width, b.getBoundingClientRect().height]),
+        f1: document.querySelector("#keys button").textContent,
+      }));
+      for (const [text, w, h] of found.sizes) {
+        assert.ok(w >= least && h >= least, `"${text}" is ${w}x${h} at ${width}x${height}`);
+      }
+      assert.strictEqual(found.f1, "F1Tasti");
+    }
+    await run.close();
+  },
+
   // Nothing of the dialogue is kept: no cookies, no storage.
   async "nothing stored"({ browser, pageUrl }) {
     const run = await PageRun.open(browser, pageUrl("b"));

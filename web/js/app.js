@@ -158,6 +158,19 @@
     $("voice"),
   );
   window.addEventListener("pointerdown", () => DumoSound.unlock());
+  // The page follows the part of it that can be seen: when a soft keyboard lies over it,
+  // the page takes only the room above, so the picture and the line being typed stay in
+  // view; on a short page the key bar keeps to one row.
+  function followViewport() {
+    const seen = window.visualViewport ? window.visualViewport.height : window.innerHeight;
+    document.body.style.height = seen < window.innerHeight ? seen + "px" : "";
+    document.body.classList.toggle("short", seen < 480);
+  }
+  if (window.visualViewport) window.visualViewport.addEventListener("resize", followViewport);
+  window.addEventListener("resize", followViewport);
+  followViewport();
+  // Where the browser has no full screen (iPhones), no button for it.
+  $("fullscreen").hidden = !document.documentElement.requestFullscreen;
   // After a button of the page, the keys go to the program again.
   $("fullscreen").addEventListener("click", () => {
     toggleFullscreen();

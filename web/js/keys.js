@@ -6,39 +6,15 @@
 //
 // While the program runs the function keys, Backspace and the editing keys do only what
 // the program makes of them: F1 (help), F3 (find), F5 (reload), F6 (address bar), F12
-// (the voice) and Backspace never reach the browser.
+// (the voice) and Backspace never reach the browser. Tab and Shift+Tab stay the page's:
+// they move the focus, and the program uses neither.
 "use strict";
 
 var DumoKeys = (function () {
-  // The codes of the program's host (platform/web/web_host.cpp).
-  const CODES = {
-    Enter: 1,
-    Escape: 2,
-    Backspace: 3,
-    Delete: 4,
-    ArrowLeft: 5,
-    ArrowRight: 6,
-    Home: 7,
-    End: 8,
-  };
-  // Keys the window delivers as "some other key": they still answer "press a key".
-  const OTHER = new Set(["Tab", "ArrowUp", "ArrowDown", "PageUp", "PageDown", "Insert"]);
-  const OTHER_CODE = 9;
-  const FUNCTION_BASE = 100;
-  const VOICE_KEY = 12; // F12: the voice on and off, kept by the host
-  // The names of the function keys, from the program's own list of keys (F1).
-  const FUNCTION_NAMES = [
-    "Visualizza questo schermo",
-    "Alcuni obbiettivi del programma",
-    "Spunti didattici e metodi",
-    "Suggerimenti per un buon dialogo con D.U.M.O.",
-    "Istruzioni date da D.U.M.O",
-    "Cambio interlocutore",
-    "Musiche on/off",
-    "Colori",
-    "Stampa il dialogo/da capo",
-    "Uscita",
-  ];
+  // The program's own codes and names (js/key_table.js, written from the program's
+  // tables at build time).
+  const { codes: CODES, otherCode: OTHER_CODE, functionBase: FUNCTION_BASE, voiceKey: VOICE_KEY } =
+    DumoKeyTable;
 
   function functionNumber(key) {
     const match = /^F([0-9]+)$/.exec(key);
@@ -55,9 +31,38 @@ var DumoKeys = (function () {
     return /[\p{Sk}\p{M}]/u.test(text);
   }
 
-  // `page.deliver(key)`: a key for the program; `page.running()`: whether the program
-  // still runs; `page.toggleFullscreen()`.
-  function attach(page, field, stage, keyRow, voiceButton) {
+  // What a key pressed on the keyboard is to the program: { code } or { text }, with
+  // `once` where a held key must not repeat it; null where the key stays the browser's
+  // (its shortcuts, Tab and Shift+Tab, which move the focus).
+  function keyFor(e) {
+    const n = functionNumber(e.key);
+    if ((n >= 1 && n <= 10) || n === VOICE_KEY) return { code: FUNCTION_BASE + n, once: true };
+    if (e.key in CODES) return { code: CODES[e.key], once: CODES[e.key] === OTHER_CODE };
+    const altGr = e.ctrlKey && e.altKey;
+    if ((e.ctrlKey || e.metaKey) && !altGr) return null;
+    return isOneCharacter(e.key) ? { text: e.key } : null;
+  }
+
+  function listenToKeyboard(page) {
+    window.addEventListener("keydown", (e) => {
+      if (e.isComposing || e.keyCode === 229) return; // the text field's composition
+      if (e.key === "F11" || (e.key === "Enter" && e.altKey)) {
+        e.preventDefault();
+        if (!e.repeat) page.toggleFullscreen();
+        return;
+      }
+      if (!page.running()) return;
+      const key = keyFor(e);
+      if (!key) return;
+      e.preventDefault();
+      if (key.once && e.repeat) return;
+      page.deliver(key.text !== undefined ? { text: key.text } : { code: key.code });
+    });
+  }
+
+  // Tablets and phones type through the field, often composing a word at a time: the
+  // letters go to the program as they appear, and corrections as Backspace.
+  function listenToField(page, field) {
     // What of the text field's current text has already been delivered.
     let sent = "";
 
@@ -78,40 +83,6 @@ var DumoKeys = (function () {
       sent = "";
     }
 
-    window.addEventListener("keydown", (e) => {
-      if (e.isComposing || e.keyCode === 229) return; // the text field's composition
-      if (e.key === "F11" || (e.key === "Enter" && e.altKey)) {
-        e.preventDefault();
-        if (!e.repeat) page.toggleFullscreen();
-        return;
-      }
-      if (!page.running()) return;
-      const n = functionNumber(e.key);
-      if ((n >= 1 && n <= 10) || n === VOICE_KEY) {
-        e.preventDefault();
-        if (!e.repeat) page.deliver({ code: FUNCTION_BASE + n });
-        return;
-      }
-      if (e.key in CODES) {
-        e.preventDefault();
-        page.deliver({ code: CODES[e.key] });
-        return;
-      }
-      if (OTHER.has(e.key)) {
-        e.preventDefault();
-        if (!e.repeat) page.deliver({ code: OTHER_CODE });
-        return;
-      }
-      const altGr = e.ctrlKey && e.altKey;
-      if ((e.ctrlKey || e.metaKey) && !altGr) return; // the browser's shortcuts
-      if (isOneCharacter(e.key)) {
-        e.preventDefault();
-        page.deliver({ text: e.key });
-      }
-    });
-
-    // Tablets and phones type through the field, often composing a word at a time: the
-    // letters go to the program as they appear, and corrections as Backspace.
     field.addEventListener("input", (e) => {
       if (!e.isComposing) {
         commitField();
@@ -120,40 +91,48 @@ var DumoKeys = (function () {
       }
     });
     field.addEventListener("compositionend", commitField);
+  }
 
-    function focusField() {
-      field.focus({ preventScroll: true });
+  // A key of the page that sends `code` to the program and gives the keys back to the
+  // field. `label` is what it shows: its name, and a word of what it does where it has one.
+  function keyButton(page, focusField, code, name, word, title) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.title = title;
+    const label = document.createElement("span");
+    label.className = "key-name";
+    label.textContent = name;
+    button.appendChild(label);
+    if (word) {
+      const what = document.createElement("span");
+      what.className = "key-word";
+      what.textContent = word;
+      button.appendChild(what);
+      button.setAttribute("aria-label", name + ": " + title);
     }
-    stage.addEventListener("click", focusField);
-
-    FUNCTION_NAMES.forEach((name, i) => {
-      const button = document.createElement("button");
-      button.type = "button";
-      button.textContent = "F" + (i + 1);
-      button.title = name;
-      button.setAttribute("aria-label", "F" + (i + 1) + ": " + name);
-      button.addEventListener("click", () => {
-        if (page.running()) page.deliver({ code: FUNCTION_BASE + i + 1 });
-        focusField();
-      });
-      keyRow.appendChild(button);
-    });
-    const enter = document.createElement("button");
-    enter.type = "button";
-    enter.textContent = "Invio";
-    enter.title = "Invio";
-    enter.addEventListener("click", () => {
-      if (page.running()) page.deliver({ code: CODES.Enter });
+    button.addEventListener("click", () => {
+      if (page.running()) page.deliver({ code });
       focusField();
     });
-    keyRow.appendChild(enter);
-    if (voiceButton) {
-      voiceButton.addEventListener("click", () => {
-        if (page.running()) page.deliver({ code: FUNCTION_BASE + VOICE_KEY });
-        focusField();
-      });
-    }
+    return button;
+  }
 
+  // `page.deliver(key)`: a key for the program; `page.running()`: whether the program
+  // still runs; `page.toggleFullscreen()`.
+  function attach(page, field, stage, keyRow, voiceButton) {
+    const focusField = () => field.focus({ preventScroll: true });
+    listenToKeyboard(page);
+    listenToField(page, field);
+    stage.addEventListener("click", focusField);
+    DumoKeyTable.functionKeys.forEach(({ name, word }, i) => {
+      const n = i + 1;
+      keyRow.appendChild(keyButton(page, focusField, FUNCTION_BASE + n, "F" + n, word, name));
+    });
+    keyRow.appendChild(keyButton(page, focusField, CODES.Enter, "Invio", "", "Invio"));
+    voiceButton.addEventListener("click", () => {
+      if (page.running()) page.deliver({ code: FUNCTION_BASE + VOICE_KEY });
+      focusField();
+    });
     focusField();
     return { focusField };
   }

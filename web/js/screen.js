@@ -21,21 +21,45 @@ var DumoScreen = (function () {
     return { x: part(0), y: part(1), width: part(2), height: part(3), across: part(4), down: part(5) };
   }
 
-  // Halves `source` until a linear shrink to `width` x `height` takes it down by at most a
-  // half, which reaches every pixel: halving averages pairs, so a thin line fades but
-  // stays. Only a picture smaller than the screen needs it.
-  function halved(source, width, height) {
-    while (source.width >= 2 * width || source.height >= 2 * height) {
-      const half = document.createElement("canvas");
-      half.width = source.width >= 2 * width ? source.width / 2 : source.width;
-      half.height = source.height >= 2 * height ? source.height / 2 : source.height;
-      const context = half.getContext("2d");
-      context.imageSmoothingEnabled = true;
-      context.imageSmoothingQuality = "low";
-      context.drawImage(source, 0, 0, half.width, half.height);
-      source = half;
+  // For each of `target` pixels along an axis of `source` (target < source), the source
+  // pixels it covers and how much of each: [[index, weight], ...], weights summing to 1.
+  function coverage(source, target) {
+    const step = source / target;
+    return Array.from({ length: target }, (_, i) => {
+      const parts = [];
+      for (let from = i * step, j = Math.floor(from); from < (i + 1) * step - 1e-9; from = ++j) {
+        parts.push([j, (Math.min(j + 1, (i + 1) * step) - from) / step]);
+      }
+      return parts;
+    });
+  }
+
+  // The screen `rgba` (WIDTH x HEIGHT) averaged down to `width` x `height`, where each is at
+  // most the screen's: each pixel is the mean of the screen pixels it covers, as in the
+  // window, so a thin line fades but never vanishes.
+  function averaged(rgba, width, height) {
+    const across = coverage(WIDTH, width);
+    const down = coverage(HEIGHT, height);
+    const rows = new Float32Array(width * HEIGHT * 3);
+    for (let y = 0; y < HEIGHT; ++y) {
+      for (let x = 0; x < width; ++x) {
+        for (const [from, weight] of across[x]) {
+          for (let c = 0; c < 3; ++c) rows[(y * width + x) * 3 + c] += rgba[(y * WIDTH + from) * 4 + c] * weight;
+        }
+      }
     }
-    return source;
+    const out = new ImageData(width, height);
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        for (let c = 0; c < 3; ++c) {
+          let sum = 0;
+          for (const [from, weight] of down[y]) sum += rows[(from * width + x) * 3 + c] * weight;
+          out.data[(y * width + x) * 4 + c] = Math.round(sum);
+        }
+        out.data[(y * width + x) * 4 + 3] = 255;
+      }
+    }
+    return out;
   }
 
   // Sizes the view canvas to `place`, in whole device pixels of a page of `ratio` device
@@ -49,8 +73,8 @@ var DumoScreen = (function () {
     style.width = place.width / ratio + "px";
     style.height = place.height / ratio + "px";
     style.visibility = "visible";
-    between.width = WIDTH * Math.max(1, place.across);
-    between.height = HEIGHT * Math.max(1, place.down);
+    between.width = place.across ? WIDTH * place.across : place.width;
+    between.height = place.down ? HEIGHT * place.down : place.height;
   }
 
   // The view shows nothing until `fitWith(module)` gives it the program's fitting rule.
@@ -60,6 +84,7 @@ var DumoScreen = (function () {
     const view = viewCanvas.getContext("2d");
     const between = document.createElement("canvas");
     const betweenContext = between.getContext("2d");
+    const small = document.createElement("canvas");
     let module = null;
     let place = null;
     let drawPending = false;
@@ -74,15 +99,25 @@ var DumoScreen = (function () {
     }
 
     // Sharp scaling, as the window's: each screen pixel becomes a whole block of device
-    // pixels (nearest neighbour), then a linear filter shrinks that to the place.
+    // pixels (nearest neighbour), then a linear filter shrinks that to the place. Along an
+    // axis where the place is smaller than the screen, the screen is averaged instead.
     function draw() {
       drawPending = false;
       if (!place || place.width <= 0) return;
+      let source = screenCanvas;
+      if (!place.across || !place.down) {
+        const width = place.across ? WIDTH : place.width;
+        const height = place.down ? HEIGHT : place.height;
+        small.width = width;
+        small.height = height;
+        small.getContext("2d").putImageData(averaged(screen.getImageData(0, 0, WIDTH, HEIGHT).data, width, height), 0, 0);
+        source = small;
+      }
       betweenContext.imageSmoothingEnabled = false;
-      betweenContext.drawImage(screenCanvas, 0, 0, between.width, between.height);
+      betweenContext.drawImage(source, 0, 0, between.width, between.height);
       view.imageSmoothingEnabled = true;
       view.imageSmoothingQuality = "low"; // linear
-      view.drawImage(halved(between, place.width, place.height), 0, 0, place.width, place.height);
+      view.drawImage(between, 0, 0, place.width, place.height);
     }
 
     // `rgba`: `rows` rows of the screen from row `top`, four bytes a pixel.
