@@ -46,8 +46,10 @@ std::string table() {
     js += "  functionBase: " + std::to_string(platform::kFunctionKeyBase) + ",\n";
     js += "  voiceKey: " + std::to_string(platform::VoiceSwitch::kKey) + ",\n  functionKeys: [\n";
     for (const auto& key : control::kFunctionKeyLines) {
-        js += "    { name: " + quoted(platform::cp437ToUtf8(whatItDoes(key.line))) +
-              ", word: " + quoted(platform::cp437ToUtf8(key.word)) + " },\n";
+        js += "    { name: " +
+              quoted(platform::cp437ToUtf8(whatItDoes(key.line), platform::CharacterSet::Cp437)) +
+              ", word: " + quoted(platform::cp437ToUtf8(key.word, platform::CharacterSet::Cp437)) +
+              " },\n";
     }
     return js + "  ],\n};\n";
 }
