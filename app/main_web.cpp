@@ -1,32 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The DUMOPD developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program in a browser page, both editions: the page passes the edition ("a" or "b"),
-// the speed, the start of a virtual clock (empty: the real one) and whether the voice is
-// on from the start ("1") as arguments.
-#include <cstdio>
-#include <cstdlib>
-#include <string_view>
-
+// The program in a browser page, both editions: the page passes its address's search part
+// (?edition=a&speed=2&clock=...&voice=1) as the one argument, read by the command line's
+// rules (app/page_address.h); a value refused is said on the page and the default stays.
 #include "app/dialogue_loop.h"
+#include "app/page_address.h"
 #include "control/program_exit.h"
 #include "engine/session.h"
-#include "platform/clock.h"
 #include "platform/web/web_host.h"
 
 int main(int argc, char** argv) {
     using namespace dumo;
-    const auto edition =
-        argc > 1 && std::string_view(argv[1]) == "a" ? engine::Edition::A : engine::Edition::B;
+    const app::PageAddress address = app::readPageAddress(argc > 1 ? argv[1] : "");
     platform::WebOptions options;
-    if (argc > 2) options.speed = std::strtod(argv[2], nullptr);
-    if (argc > 3 && argv[3][0] != '\0') {
-        options.clock = platform::parseClock(argv[3]);
-        if (!options.clock) std::fprintf(stderr, "dumo: clock \"%s\" not understood\n", argv[3]);
-    }
-    options.voice = argc > 4 && std::string_view(argv[4]) == "1";
+    options.speed = address.options.speed;
+    options.clock = address.options.clock;
+    options.voice = address.options.voice;
+    for (const std::string& notice : address.notices) platform::showPageNotice(notice);
     const auto host = platform::openWebHost(options);
     for (;;) {
-        engine::Session session(*host, edition);
+        engine::Session session(*host, address.edition);
         try {
             app::runDialogue(session);
         } catch (const control::RestartRequested&) {

@@ -3,10 +3,12 @@
 #include "app/options.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <locale>
+#include <optional>
+#include <sstream>
 
-#include "platform/script_host.h"
+#include "platform/clock.h"
 
 #ifndef DUMO_VERSION
 #define DUMO_VERSION "0"
@@ -32,15 +34,43 @@ std::string quoted(std::string_view value) {
     return out;
 }
 
+// A number as from_chars reads it ("-1.5", "2e3"), whatever the locale: the page's C++
+// library has no from_chars for a double.
+std::optional<double> decimalNumber(std::string_view text) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - from;
+    };
+    if (i < text.size() && text[i] == '-') ++i;
+    std::size_t mantissa = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return std::nullopt;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return std::nullopt;
+    }
+    if (i != text.size()) return std::nullopt;
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
+    double number = 0;
+    in >> number;
+    if (in.fail()) return std::nullopt;  // out of range too
+    return number;
+}
+
 // The window sleeps each drawing's time divided by the speed: 0 draws at once, and the
 // range keeps every sleep between a hundredth and a hundred times the designed one.
 std::string takeSpeed(Options& o, const std::string& v) {
-    double speed = 0;
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), speed);
-    const bool number = ec == std::errc{} && end == v.data() + v.size() && std::isfinite(speed);
-    if (!number || (speed != 0 && (speed < 0.01 || speed > 100)))
+    const std::optional<double> speed = decimalNumber(v);
+    if (!speed || !std::isfinite(*speed) || (*speed != 0 && (*speed < 0.01 || *speed > 100)))
         return "vuole 0 o un numero da 0.01 a 100, non " + quoted(v);
-    o.speed = speed;
+    o.speed = *speed;
     return "";
 }
 

@@ -54,6 +54,7 @@ EM_JS(void, page_show_voice, (int on), { Module.page.showVoice(on !== 0); });
 EM_JS(int, page_print, (const void* utf8, int size), {
     return Module.page.print(HEAPU8.slice(utf8, utf8 + size)) ? 1 : 0;
 });
+EM_JS(void, page_notice, (const char* utf8), { Module.page.notice(UTF8ToString(utf8)); });
 EM_ASYNC_JS(void, page_wait_for_restart, (), { await Module.page.showEnd(); });
 // clang-format on
 
@@ -284,6 +285,10 @@ void BrowserHost::pump() {
 
 std::unique_ptr<WebHost> openWebHost(const WebOptions& options) {
     return std::make_unique<BrowserHost>(options);
+}
+
+void showPageNotice(const std::string& utf8Text) {
+    page_notice(utf8Text.c_str());
 }
 
 }  // namespace dumo::platform

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/host.h"
 
@@ -27,5 +28,8 @@ class WebHost : public Host {
 };
 
 std::unique_ptr<WebHost> openWebHost(const WebOptions& options);
+
+// Shows a calm line of UTF-8 text above the picture, beside any shown before.
+void showPageNotice(const std::string& utf8Text);
 
 }  // namespace dumo::platform

@@ -377,6 +377,20 @@ module.exports = {
     await run.close();
   },
 
+  // A value the programs refuse is refused by the page in the programs' words, and the
+  // page goes on with the default: ?speed=0.001 once left it drawing for ever.
+  async "a bad address value is said and the default kept"({ browser, server, programB }) {
+    const url = `${server.url}index.html?speed=0.001&clock=ieri&edition=c`;
+    const run = await PageRun.open(browser, url, { settle: false });
+    await run.page.waitForFunction(() => window.dumo.state === "waiting", { timeout: 20000 });
+    const notice = await run.page.$eval("#notice", (e) => (e.hidden ? "" : e.textContent));
+    assert.strictEqual(notice,
+      '--speed vuole 0 o un numero da 0.01 a 100, non "0.001": uso il valore solito. ' +
+      '--clock vuole "AAAA-MM-GG HH:MM:SS", non "ieri": uso il valore solito. ' +
+      '?edition vuole a o b, non "c": uso la B.');
+    await run.close();
+  },
+
   // Nothing of the dialogue is kept: no cookies, no storage.
   async "nothing stored"({ browser, pageUrl }) {
     const run = await PageRun.open(browser, pageUrl("b"));

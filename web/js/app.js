@@ -3,11 +3,12 @@
 // Starts the program in the page and answers its host's calls (Module.page, used by
 // platform/web/web_host.cpp).
 //
-// The address may choose: ?edition=a (edition A; B otherwise), ?speed=N (pace of the
-// drawing: 1 as designed, 2 twice as fast, 0 at once), ?voice=1 (the voice on from the
-// start; F12 and the button "Voce" turn it on and off) and ?clock=YYYY-MM-DD HH:MM:SS
-// (a virtual clock as the script host's: time passes only with the drawing and with
-// dumo.pass(seconds), the page's form of a key file's "wait").
+// The address may choose: ?edition=a (edition A; B otherwise), ?speed=N (as --speed),
+// ?voice=1 (as --voice; F12 and the button "Voce" turn it on and off) and
+// ?clock=YYYY-MM-DD HH:MM:SS (as --clock: a virtual clock as the script host's, where time
+// passes only with the drawing and with dumo.pass(seconds), the page's form of a key
+// file's "wait"). The program reads them by its command line's rules (app/page_address.h)
+// and says on the page what it refuses.
 //
 // window.dumo shows the program's state to whoever drives the page:
 //   state    "loading", "running", "waiting" (for a key) or "ended";
@@ -26,7 +27,6 @@
 
 (function () {
   const $ = (id) => document.getElementById(id);
-  const params = new URLSearchParams(location.search);
   const notices = [];
 
   function notice(text) {
@@ -34,25 +34,6 @@
     $("notice").textContent = notices.join(" ");
     $("notice").hidden = false;
   }
-
-  function edition() {
-    const value = params.get("edition");
-    if (value === null || value === "b" || value === "B") return "b";
-    if (value === "a" || value === "A") return "a";
-    notice('Edizione "' + value + '" sconosciuta: uso la B.');
-    return "b";
-  }
-
-  function speed() {
-    const value = params.get("speed");
-    if (value === null) return 1;
-    const n = Number(value);
-    if (value.trim() !== "" && Number.isFinite(n) && n >= 0) return n;
-    notice('Velocit\u00e0 "' + value + '" non valida: uso 1.');
-    return 1;
-  }
-
-  const clock = params.get("clock") || "";
 
   const dumo = {
     state: "loading",
@@ -181,6 +162,7 @@
   }
 
   const page = {
+    notice,
     present: (rgba, top, rows) => screen.present(rgba, top, rows),
     // Calls `resume(typed)` when the wait is over, at once when a key is already there.
     waitForKey(timeoutMs, realClock, resume) {
@@ -228,12 +210,9 @@
   const module = {
     page,
     onRuntimeInitialized: () => screen.fitWith(module),
-    arguments: [edition(), String(speed()), clock, params.get("voice") === "1" ? "1" : "0"],
+    arguments: [location.search],
     print: (text) => console.log(text),
-    printErr(text) {
-      console.warn(text);
-      if (/clock/.test(text)) notice('Orologio "' + clock + '" non valido: uso quello vero.');
-    },
+    printErr: (text) => console.warn(text),
   };
   createDumo(module).then(
     () => {
