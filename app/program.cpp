@@ -10,6 +10,7 @@
 #include "control/program_exit.h"
 #include "engine/session.h"
 #include "engine/transcript.h"
+#include "platform/output_file.h"
 #include "platform/script_host.h"
 #include "platform/text_files.h"
 
@@ -17,16 +18,11 @@ namespace dumo::app {
 
 namespace {
 
-// Checked once the bytes have left the stream's buffer and the file is closed: a full
-// disk shows only then.
 bool writeTranscriptFile(const std::string& path, const engine::Session& session) {
     const engine::DialogueState& st = session.state;
-    std::ofstream out(path, std::ios::binary);
-    out << engine::printableTranscript(st.transcriptHeader, st.transcript, st.pageFeed,
-                                       engine::characterSet(session.edition));
-    out.flush();
-    out.close();
-    return !out.fail();
+    return platform::writeWholeFile(
+        path, engine::printableTranscript(st.transcriptHeader, st.transcript, st.pageFeed,
+                                          engine::characterSet(session.edition)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/trace_writer.h"
 
+#include <string>
 #include <string_view>
 
 #include "platform/cp437.h"
@@ -37,30 +38,31 @@ std::string escapeField(std::string_view text) {
 }  // namespace
 
 TraceWriter::TraceWriter(const std::string& path, platform::CharacterSet set)
-    : out_(path, std::ios::binary), set_(set) {
-    out_ << "turn\tanalysedTopic\tdispatchedTopic\tmatchedFragment\tfaceExpression\tmessage\treply"
-            "\tbeeps\tspoken\n";
-    failed_ = !out_.flush();
+    : out_(path), set_(set) {
+    out_.write(
+        "turn\tanalysedTopic\tdispatchedTopic\tmatchedFragment\tfaceExpression\tmessage\treply"
+        "\tbeeps\tspoken\n");
+    out_.flush();
 }
 
 void TraceWriter::write(const engine::ReplyRecord& r, int beeps) {
-    if (failed_) return;
+    if (out_.failed()) return;
     // A text of the program, escaped, in UTF-8.
     const auto traceField = [this](std::string_view text) {
         return platform::cp437ToUtf8(escapeField(text), set_);
     };
-    out_ << r.turn << '\t' << engine::topicNumber(r.analysedTopic) << '\t'
-         << engine::topicNumber(r.dispatchedTopic) << '\t' << traceField(r.matchedFragment) << '\t'
-         << r.faceExpression << '\t' << traceField(r.message) << '\t' << traceField(r.reply) << '\t'
-         << beeps - beepsWritten_ << '\t' << escapeField(r.spoken) << '\n';
+    const std::string row =
+        std::to_string(r.turn) + '\t' + std::to_string(engine::topicNumber(r.analysedTopic)) +
+        '\t' + std::to_string(engine::topicNumber(r.dispatchedTopic)) + '\t' +
+        traceField(r.matchedFragment) + '\t' + std::to_string(r.faceExpression) + '\t' +
+        traceField(r.message) + '\t' + traceField(r.reply) + '\t' +
+        std::to_string(beeps - beepsWritten_) + '\t' + escapeField(r.spoken) + '\n';
     beepsWritten_ = beeps;
-    failed_ = !out_.flush();
+    if (out_.write(row)) out_.flush();
 }
 
 bool TraceWriter::close() {
-    if (out_.is_open()) out_.close();
-    failed_ = failed_ || out_.fail();
-    return !failed_;
+    return out_.commit();
 }
 
 }  // namespace dumo::app

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/output_file.h"
+
 namespace dumo::platform {
 
 namespace {
@@ -54,15 +56,12 @@ bool writeRows(const std::string& path, int width, int height, int channels,
         rows[static_cast<std::size_t>(y)] = pixels.data() + rowBytes * static_cast<std::size_t>(y);
         fillRow(y, rows[static_cast<std::size_t>(y)]);
     }
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool encoded =
-        encodeRows(file, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
-                   channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, rows.data());
-    // A full disk may show only when the buffered bytes are written out, at the close.
-    const bool flushed = std::fflush(file) == 0 && std::ferror(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    return encoded && flushed && closed;
+    OutputFile out(path);
+    if (!out.stream()) return false;
+    if (!encodeRows(out.stream(), static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
+                    channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, rows.data()))
+        out.fail();
+    return out.commit();
 }
 
 }  // namespace

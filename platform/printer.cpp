@@ -2,18 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/printer.h"
 
-#include <fstream>
+#include "platform/output_file.h"
 
 namespace dumo::platform {
 
 namespace {
 
+// Each job goes after the ones already in the file, and one that cannot be written
+// leaves the file as it was.
 PrintResult printToFile(const std::string& utf8Text, const std::string& path) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    out << utf8Text;
-    out.flush();
-    out.close();
-    if (out.fail()) return notPrinted(kPrintFileNotice);
+    OutputFile out(path, OutputFile::Mode::Append);
+    out.write(utf8Text);
+    if (!out.commit()) return notPrinted(kPrintFileNotice);
     return {true, {}};
 }
 

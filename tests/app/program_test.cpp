@@ -9,6 +9,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "support/file_size_limit.h"
 #include "support/scenario.h"
 
 namespace dumo::app {
@@ -89,6 +93,49 @@ TEST(Program, ATraceThatCannotBeWrittenIsReportedAndTheRunGoesOn) {
             << trace;
         EXPECT_TRUE(fs::file_size(dir / "two.png") > 0) << trace;
     }
+}
+
+// On a full disk no output is left half-written: each is named once and the folder holds
+// what it held before. The run is a child process, so that only its files meet the full
+// disk and standard error reaches the test through a pipe.
+TEST(Program, AFullDiskLeavesNoHalfWrittenOutputs) {
+    const fs::path dir = fs::path(DUMO_BINARY_DIR) / "program" / "full_disk";
+    const auto in = [&](const char* name) { return (dir / name).string(); };
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "keys.txt", std::ios::binary) << kDialogue;
+    const std::vector<std::string> args{
+        "dumopd-b", "--headless",    "--keys",       in("keys.txt"),
+        "--trace",  in("trace.tsv"), "--transcript", in("transcript.txt"),
+        "--shots",  dir.string(),    "--voice-wav",  dir.string()};
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(pipeEnds[1], 2);
+        close(pipeEnds[0]);
+        std::vector<const char*> argv;
+        for (const auto& a : args) argv.push_back(a.c_str());
+        const testing::FileSizeLimit fullDisk(64);
+        _exit(runProgram(static_cast<int>(argv.size()), argv.data(), engine::Edition::B,
+                         [](const Options&, std::string&) { return nullptr; }));
+    }
+    close(pipeEnds[1]);
+    std::string errors;
+    char buffer[256];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        errors.append(buffer, static_cast<std::size_t>(got));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    for (const char* name : {"trace.tsv", "transcript.txt", "one.png", "two.png", "001.wav"})
+        EXPECT_NE(errors.find(in(name) + "\n"), std::string::npos) << name << ": " << errors;
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"keys.txt"});
 }
 
 TEST(Program, AScreenshotOnAFullDiskIsReportedAndTheNextIsWritten) {
