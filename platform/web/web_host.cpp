@@ -34,16 +34,23 @@ EM_JS(int, page_wait_for_key, (double timeoutMs, int realClock), {
         Module.page.waitForKey(timeoutMs, realClock, function(typed) { wakeUp(typed ? 1 : 0); });
     });
 });
-// The page's next keyboard event: -1 none, 0 typed text (written into `text`), or the
+// The page's next keyboard event: -1 none, 0 typed text (a paste or a composition, of
+// any length: its UTF-8 bytes are put in `*bytes`, and page_take_text copies it), or the
 // code of a named key (platform/web/page_keys.h).
-EM_JS(int, page_take_key, (char* text, int size), {
+EM_JS(int, page_take_key, (int* bytes), {
     const key = Module.page.takeKey();
     if (!key) return -1;
     if (key.text !== undefined) {
-        stringToUTF8(key.text, text, size);
+        Module.typedText = key.text;
+        HEAP32[bytes >> 2] = lengthBytesUTF8(key.text);
         return 0;
     }
     return key.code;
+});
+// Copies the text of the last event into `text`, `size` bytes with its terminating zero.
+EM_JS(void, page_take_text, (char* text, int size), {
+    stringToUTF8(Module.typedText, text, size);
+    Module.typedText = "";
 });
 EM_JS(double, page_take_passed_seconds, (), { return Module.page.takePassedSeconds(); });
 EM_JS(void, page_beep, (), { Module.page.beep(); });
@@ -267,9 +274,12 @@ void BrowserHost::waitForRestart(const FrameView& frame) {
 }
 
 void BrowserHost::pump() {
-    char text[256];  // one key press, or the text of one composition
-    for (int code; (code = page_take_key(text, sizeof text)) >= 0;) {
+    int bytes = 0;
+    for (int code; (code = page_take_key(&bytes)) >= 0;) {
         if (code == 0) {
+            std::string text(static_cast<std::size_t>(bytes) + 1, '\0');
+            page_take_text(text.data(), bytes + 1);
+            text.resize(static_cast<std::size_t>(bytes));
             for (int refused = keys_.pushText(text); refused > 0; --refused) beep();
         } else if (code == kFunctionKeyBase + VoiceSwitch::kKey) {
             toggleVoice();

@@ -239,6 +239,20 @@ module.exports = {
     await run.close();
   },
 
+  // A paste reaches the program whole, however long: the line editor keeps what fits and
+  // shows its end, as the script host does with the same text.
+  async "a long paste reaches the program whole"({ browser, pageUrl, programB }) {
+    const run = await PageRun.open(browser, pageUrl("b"));
+    await run.run(parseKeyFile("key x\nkey g\n"));
+    await run.page.focus("#typing");
+    const text = "\u00e8".repeat(150) + "fine";  // 304 bytes of UTF-8
+    const { waits } = await run.state();
+    await run.cdp.send("Input.insertText", { text });
+    await run.settle(waits);
+    await sameAsHost(run, programB, `key x\nkey g\ntype ${text}\nshot s\n`, "s");
+    await run.close();
+  },
+
   // "Stampa" opens the print dialog on the dialogue's text; a file the browser refuses to
   // make is said on the F9 screen as a printout that cannot be written, and the questions
   // go on.
