@@ -58,8 +58,12 @@ std::string take(Options& options, const AddressRow& row, const std::string& val
     std::string argument(row.option);
     if (row.isSwitch) {
         if (value == "0") return "";
-        if (value != "1")
-            return "?" + std::string(row.parameter) + " vuole 1 o 0, non " + quoted(value);
+        if (value != "1") {
+            // Built by appending: GCC 12's -Wrestrict misreads "?" + std::string(...) at -O3.
+            std::string refusal = "?";
+            refusal.append(row.parameter).append(" vuole 1 o 0, non ").append(quoted(value));
+            return refusal;
+        }
     } else {
         argument += "=" + value;
     }
