@@ -13,6 +13,13 @@ DateTime dateTimeOf(const std::tm& at) {
     return {at.tm_year + 1900, at.tm_mon + 1, at.tm_mday, at.tm_hour, at.tm_min, at.tm_sec};
 }
 
+// The days of a month of the Gregorian calendar, February 29 in leap years.
+int daysInMonth(int year, int month) {
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 }  // namespace
 
 DateTime localNow() {
@@ -29,10 +36,11 @@ std::optional<DateTime> parseClock(const std::string& text) {
                     &t.minute, &t.second, &tail) != 6) {
         return std::nullopt;
     }
-    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 ||
-        t.second > 59 || t.year < 1900 || t.hour < 0 || t.minute < 0 || t.second < 0) {
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.hour > 23 || t.minute > 59 || t.second > 59 ||
+        t.year < 1900 || t.hour < 0 || t.minute < 0 || t.second < 0) {
         return std::nullopt;
     }
+    if (t.day > daysInMonth(t.year, t.month)) return std::nullopt;  // no 30 February
     return t;
 }
 

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <sstream>
+#include <string_view>
 
 #include "platform/cp437.h"
 #include "platform/png_file.h"
@@ -63,6 +63,46 @@ std::optional<double> secondsIn(std::string_view text, double most) {
     return seconds;
 }
 
+// The longest quoted value a message shows, in characters: enough to recognise it, short
+// enough that a message stays one line.
+constexpr std::size_t kLongestQuote = 40;
+
+// A value as a message shows it: in quotes, control characters escaped (\r, \n, \t, \0,
+// \xHH), cut with "…" past kLongestQuote characters.
+std::string quotedValue(std::string_view text) {
+    std::string out = "\"";
+    std::size_t characters = 0;
+    for (std::size_t pos = 0; pos < text.size(); ++characters) {
+        if (characters == kLongestQuote) return out + "…\"";
+        const auto c = static_cast<unsigned char>(text[pos]);
+        if (c >= 0x20 && c != 0x7F) {
+            const std::size_t start = pos;
+            decodeUtf8(text, pos);
+            out.append(text.substr(start, pos - start));
+            continue;
+        }
+        ++pos;
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        switch (c) {
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case 0:
+                out += "\\0";
+                break;
+            default:
+                out.append("\\x").append(1, kHex[c >> 4]).append(1, kHex[c & 0xF]);
+        }
+    }
+    return out + "\"";
+}
+
 // The keys of a `line`, `type` or `key` command; none when it is not one of them, or
 // `error` set when its key has no name.
 std::optional<std::vector<std::optional<Key>>> keysOfCommand(const std::string& command,
@@ -76,8 +116,28 @@ std::optional<std::vector<std::optional<Key>>> keysOfCommand(const std::string& 
     if (command != "key") return std::nullopt;
     if (isOneCharacter(argument)) return keysOfText(argument);
     if (const auto key = namedKey(argument)) return std::vector<std::optional<Key>>{*key};
-    error = "unknown key \"" + argument + "\"";
+    error = "unknown key " + quotedValue(argument);
     return std::vector<std::optional<Key>>{};
+}
+
+// The lines of a key file, whichever line ends it uses: LF, CR LF, LF CR or CR alone. A
+// UTF-8 byte order mark before the first line is no part of it.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        const bool pair = end + 1 < text.size() && text[end + 1] != text[end] &&
+                          (text[end + 1] == '\r' || text[end + 1] == '\n');
+        start = end + (pair ? 2 : 1);
+    }
+    return lines;
 }
 
 std::pair<std::string, std::string> splitAtBlank(const std::string& text) {
@@ -90,12 +150,10 @@ std::pair<std::string, std::string> splitAtBlank(const std::string& text) {
 
 ScriptParseResult parseKeyScript(const std::string& utf8) {
     ScriptParseResult result;
-    std::istringstream in(utf8);
-    std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    for (const std::string_view text : linesOf(utf8)) {
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string line(text);
         if (line.empty() || line[0] == '#') continue;
         const auto [command, argument] = splitAtBlank(line);
         auto fail = [&](const std::string& why) {
@@ -125,12 +183,15 @@ ScriptParseResult parseKeyScript(const std::string& utf8) {
             if (!seconds) return fail("wait needs a number of seconds from 0 to 86400");
             result.commands.push_back(ScriptWait{*seconds});
         } else if (command == "shot") {
-            if (argument.empty() || argument.find('/') != std::string::npos) {
+            const bool plain = std::ranges::none_of(argument, [](char c) {
+                return c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+            });
+            if (argument.empty() || !plain) {
                 return fail("shot needs a plain file name");
             }
             result.commands.push_back(ScriptShot{argument});
         } else {
-            return fail("unknown command \"" + command + "\"");
+            return fail("unknown command " + quotedValue(command));
         }
     }
     return result;

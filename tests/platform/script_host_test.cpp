@@ -43,6 +43,47 @@ TEST(KeyScript, ErrorsNameTheLine) {
     EXPECT_EQ(parseKeyScript("at 1 key F11\n").error, "line 1: unknown key \"F11\"");
 }
 
+// A key file written on any system reads the same: a byte order mark, and lines ending in
+// LF, CR LF, LF CR or CR alone. None of the CR stays in a command.
+TEST(KeyScript, EveryCommonLineEndAndAByteOrderMarkAreRead) {
+    const std::vector<Key> expected = {Key::ofCharacter('a'), Key::of(KeyKind::Enter),
+                                       Key::ofFunction(10), Key::ofCharacter('b'),
+                                       Key::ofCharacter('c')};
+    for (const char* end : {"\n", "\r\n", "\n\r", "\r"}) {
+        std::string text = "\xEF\xBB\xBF# keys\nline a\nkey F10\n\ntype b\nkey c\nshot s\n";
+        for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2)
+            text.replace(at, 1, end);
+        const auto parsed = parseKeyScript(text);
+        EXPECT_EQ(parsed.error, "") << testing::PrintToString(end);
+        EXPECT_EQ(typedKeys(text), expected) << testing::PrintToString(end);
+        ASSERT_EQ(parsed.commands.size(), 5u);
+        EXPECT_EQ(std::get<ScriptShot>(parsed.commands.back()).name, "s")
+            << testing::PrintToString(end);
+    }
+    // The line numbers of messages count lines as the editor shows them.
+    EXPECT_EQ(parseKeyScript("key a\r\n\r\njump\r\n").error, "line 3: unknown command \"jump\"");
+    EXPECT_EQ(parseKeyScript("key a\r\rjump\r").error, "line 3: unknown command \"jump\"");
+}
+
+// A message quotes what it refuses so that it stays one readable line: control characters
+// escaped, and a long value cut.
+TEST(KeyScript, ErrorsQuoteTheValueEscapedAndCut) {
+    EXPECT_EQ(parseKeyScript(std::string("ju\0mp\x01\t\x7F\n", 10)).error,
+              "line 1: unknown command \"ju\\0mp\\x01\\t\\x7F\"");
+    EXPECT_EQ(parseKeyScript("key a\n\rline x\n").error, "");  // LF CR, not a stray CR
+    EXPECT_EQ(parseKeyScript(std::string(100000, 'x') + "\n").error,
+              "line 1: unknown command \"" + std::string(40, 'x') + "…\"");
+    std::string accented, cut;  // a character is not cut in two
+    for (int i = 0; i < 60; ++i) accented += "è";
+    for (int i = 0; i < 40; ++i) cut += "è";
+    EXPECT_EQ(parseKeyScript("key " + accented + "\n").error,
+              "line 1: unknown key \"" + cut + "…\"");
+    EXPECT_EQ(parseKeyScript("key " + std::string(10, 'x') + "\n").error,
+              "line 1: unknown key \"xxxxxxxxxx\"");
+    EXPECT_EQ(parseKeyScript(std::string("shot a\0b\n", 9)).error,
+              "line 1: shot needs a plain file name");
+}
+
 // A wait is a finite number of seconds from 0 to a day: anything else would become a
 // date no clock can show.
 TEST(KeyScript, WaitsOutsideZeroToADayAreRefused) {
@@ -132,9 +173,14 @@ TEST(Clock, ParsesTheOptionFormatAndRefusesNonsense) {
     ASSERT_TRUE(t);
     EXPECT_EQ(t->year, 1997);
     EXPECT_EQ(t->secondsSinceMidnight(), 86398);
-    EXPECT_FALSE(parseClock("1997-13-03 10:00:00"));
-    EXPECT_FALSE(parseClock("yesterday"));
-    EXPECT_FALSE(parseClock("1997-10-03 10:00:00x"));
+    for (const char* nonsense :
+         {"1997-13-03 10:00:00", "yesterday", "1997-10-03 10:00:00x", "2026-02-30 10:00:00",
+          "2026-02-29 10:00:00", "1900-02-29 00:00:00", "2026-04-31 10:00:00",
+          "2026-01-32 10:00:00", "2026-01-00 10:00:00", "2026-01-01 24:00:00"})
+        EXPECT_FALSE(parseClock(nonsense)) << nonsense;
+    for (const char* date : {"2024-02-29 10:00:00", "2000-02-29 00:00:00", "2026-12-31 23:59:59",
+                             "2026-04-30 00:00:00"})
+        EXPECT_TRUE(parseClock(date)) << date;
 }
 
 TEST(Clock, VirtualTimeRollsOverMidnight) {
