@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The DUMOPD developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Everything the program can ask of the machine it runs on. The core calls nothing else;
-// a front end (the window, the script runner) implements this and nothing more.
+// each host (the window, the script host, the browser page, and the null host that draws
+// the icon) implements this and nothing more.
 #pragma once
 
 #include <array>

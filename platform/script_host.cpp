@@ -232,7 +232,7 @@ void ScriptHost::typeTimedKeys() {
 bool ScriptHost::awaitTyping(std::optional<double> timeoutSeconds) {
     const double deadline = timeoutSeconds ? elapsed_ + *timeoutSeconds : kNever;
     typeTimedKeys();
-    while (typed_.empty()) {
+    while (keys_.empty()) {
         double until = 0;
         if (nextTextKey_ < textKeys_.size()) {
             type(textKeys_[nextTextKey_++]);
@@ -263,33 +263,33 @@ bool ScriptHost::awaitTyping(std::optional<double> timeoutSeconds) {
         }
         elapsed_ = std::max(elapsed_, until);
         typeTimedKeys();
-        if (typed_.empty() && elapsed_ >= deadline) return false;
+        if (keys_.empty() && elapsed_ >= deadline) return false;
     }
     return true;
 }
 
 bool ScriptHost::keyQueued(std::optional<double> timeoutSeconds) {
-    if (!typed_.empty()) return true;
+    if (!keys_.empty()) return true;
     if (timeoutSeconds && *timeoutSeconds <= 0) return false;
     return awaitTyping(timeoutSeconds);
 }
 
 std::optional<Key> ScriptHost::nextKey(std::optional<double> timeoutSeconds) {
     if (!keyQueued(timeoutSeconds)) return std::nullopt;
-    return typed_.take();
+    return keys_.take();
 }
 
 std::optional<Key> ScriptHost::peekKey(std::optional<double> timeoutSeconds) {
     if (!keyQueued(timeoutSeconds)) return std::nullopt;
-    return typed_.peek();
+    return keys_.peek();
 }
 
 void ScriptHost::discardKeys() {
-    typed_.clear();
+    keys_.clear();
 }
 
 std::optional<int> ScriptHost::takeFunctionKey() {
-    return typed_.takeFunctionKey();
+    return keys_.takeFunctionKey();
 }
 
 DateTime ScriptHost::now() {
@@ -314,13 +314,8 @@ std::optional<TextFile> ScriptHost::openTextFile(const std::string& name) {
 }
 
 void ScriptHost::type(const std::optional<Key>& key) {
-    if (!key) {
-        beep();  // a character without a code page 437 form is refused
-    } else if (*key == Key::ofFunction(VoiceSwitch::kKey)) {
-        say(voice_.toggle());
-    } else {
-        typed_.push(*key);
-    }
+    if (!key) return beep();  // a character without a code page 437 form is refused
+    pressKey(*key, keys_, voice_, [this](const std::string& text) { say(text); });
 }
 
 void ScriptHost::speak(const std::string& utf8Text) {

@@ -110,7 +110,7 @@ class ScriptHost : public Host {
     std::vector<ScriptTimedKeys> timed_;  // by their time
     std::size_t nextTimed_ = 0;
     ScriptHostOptions options_;
-    KeyQueue typed_;
+    KeyQueue keys_;
     // A copy of the screen last presented: it outlives the session that drew it.
     std::vector<std::uint8_t> pixels_;
     std::optional<FrameView> frame_;

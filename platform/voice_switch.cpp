@@ -14,4 +14,10 @@ std::string VoiceSwitch::toggle() {
     return on_ ? lastText_ : std::string();
 }
 
+void pressKey(const Key& key, KeyQueue& keys, VoiceSwitch& voice, const SayAloud& say) {
+    if (key == Key::ofFunction(VoiceSwitch::kKey)) return say(voice.toggle());
+    if (key.kind == KeyKind::Function && voice.on()) say("");
+    keys.push(key);
+}
+
 }  // namespace dumo::platform

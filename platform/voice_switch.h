@@ -6,7 +6,11 @@
 // with a voice of its own.
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "platform/host.h"
+#include "platform/key_queue.h"
 
 namespace dumo::platform {
 
@@ -29,5 +33,14 @@ class VoiceSwitch {
     bool on_;
     std::string lastText_;
 };
+
+// The host's own voice: says a UTF-8 text, cutting off what it was saying (an empty text
+// only cuts it off).
+using SayAloud = std::function<void(const std::string& utf8Text)>;
+
+// A key pressed in any host, one rule for all: F12 turns the voice over and never reaches
+// the program; any other function key cuts off what the voice is saying; every other key
+// is queued as it is.
+void pressKey(const Key& key, KeyQueue& keys, VoiceSwitch& voice, const SayAloud& say);
 
 }  // namespace dumo::platform

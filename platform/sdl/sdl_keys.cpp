@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/sdl_keys.h"
 
+#include "platform/voice_switch.h"
+
 namespace dumo::platform {
 
 namespace {
@@ -62,7 +64,7 @@ KeyPress meaningOfKeyDown(SDL_Keycode code, Uint16 modifiers, bool repeat) {
     if (code == SDLK_F11 || (enter && (modifiers & KMOD_ALT))) {
         return repeat ? KeyPress{} : KeyPress{KeyPress::Meaning::ToggleFullscreen, {}};
     }
-    if (code == SDLK_F12) return repeat ? KeyPress{} : KeyPress{KeyPress::Meaning::ToggleVoice, {}};
+    if (code == SDLK_F12) return repeat ? KeyPress{} : deliver(Key::ofFunction(VoiceSwitch::kKey));
     if (const auto kind = find(kEditingKeys, code)) return deliver(Key::of(*kind));
     if (code >= SDLK_F1 && code <= SDLK_F10) {
         return repeat ? KeyPress{} : deliver(Key::ofFunction(1 + (code - SDLK_F1)));

@@ -9,10 +9,11 @@
 
 namespace dumo::platform {
 
-// A key pressed in the window: a key for the program, the fullscreen switch, the voice
-// switch, or nothing (modifiers, and keys whose character arrives as typed text).
+// A key pressed in the window: a key for the host (F12, the voice's switch, among them: see
+// pressKey), the fullscreen switch, or nothing (modifiers, and keys whose character arrives
+// as typed text).
 struct KeyPress {
-    enum class Meaning { Nothing, Deliver, ToggleFullscreen, ToggleVoice };
+    enum class Meaning { Nothing, Deliver, ToggleFullscreen };
     Meaning meaning = Meaning::Nothing;
     Key key;
     bool operator==(const KeyPress&) const = default;

@@ -12,6 +12,7 @@
 
 #include "platform/clock.h"
 #include "platform/key_queue.h"
+#include "platform/pacer.h"
 #include "platform/printer.h"
 #include "platform/sdl/sdl_beep.h"
 #include "platform/sdl/sdl_keys.h"
@@ -28,9 +29,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTitle = "D.U.M.O.";
-// How far pace() may fall behind and still catch up; beyond it (a wait for a key) it
-// starts afresh, so no debt of drawing time builds up.
-constexpr auto kPaceSlack = std::chrono::milliseconds(100);
 
 struct SdlDelete {
     void operator()(SDL_Window* p) const { SDL_DestroyWindow(p); }
@@ -54,6 +52,15 @@ std::optional<Clock::time_point> deadline(std::optional<double> timeoutSeconds) 
     return Clock::now() + std::chrono::duration_cast<Clock::duration>(wait);
 }
 
+// The steady clock in the Pacer's seconds, and back.
+double secondsOf(Clock::time_point t) {
+    return std::chrono::duration<double>(t.time_since_epoch()).count();
+}
+Clock::time_point timePointOf(double seconds) {
+    return Clock::time_point(
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+}
+
 class WindowHost final : public Host {
   public:
     explicit WindowHost(const WindowOptions& options);
@@ -71,7 +78,7 @@ class WindowHost final : public Host {
     PrintResult print(const std::string& utf8Text) override;
     std::optional<TextFile> openTextFile(const std::string& name) override;
     void speak(const std::string& utf8Text) override;
-    bool voiceOn() const override { return voiceSwitch_.on(); }
+    bool voiceOn() const override { return voice_.on(); }
 
   private:
     void pumpEvents();
@@ -90,15 +97,15 @@ class WindowHost final : public Host {
     SdlPtr<SDL_Renderer> renderer_;
     std::optional<SharpPresenter> presenter_;
     Beeper beeper_;
-    Voice voice_{beeper_};  // stops before the sound device closes
-    VoiceSwitch voiceSwitch_;
+    Voice speaker_{beeper_};  // stops before the sound device closes
 
     std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight);
     std::array<std::uint32_t, 16> rgb_{};
     bool textureStale_ = true;  // the frame changed since it was uploaded
     bool pictureStale_ = true;  // the window needs drawing again
     KeyQueue keys_;
-    Clock::time_point paceUntil_{};
+    VoiceSwitch voice_;
+    Pacer pacer_;
     bool shown_ = false;        // a frame has been put in the window
     bool beepWaiting_ = false;  // asked for before the first frame
     int beeps_ = 0;
@@ -106,7 +113,10 @@ class WindowHost final : public Host {
 };
 
 WindowHost::WindowHost(const WindowOptions& options)
-    : options_(options), voiceSwitch_(options.voice), reportFirstFrame_(options.reportFirstFrame) {}
+    : options_(options),
+      voice_(options.voice),
+      pacer_(options.speed),
+      reportFirstFrame_(options.reportFirstFrame) {}
 
 bool WindowHost::create(std::string& error) {
     SDL_Rect desktop{0, 0, 1024, 768};
@@ -186,12 +196,10 @@ DateTime WindowHost::now() {
 // Sleeps, still answering the window, until real time has caught up with the drawing.
 void WindowHost::pace(double cost) {
     pumpEvents();
-    if (options_.speed <= 0 || cost <= 0) return;
-    const auto start = Clock::now();
-    if (paceUntil_ < start - kPaceSlack) paceUntil_ = start;
-    const std::chrono::duration<double> drawing(cost / options_.speed);
-    paceUntil_ += std::chrono::duration_cast<Clock::duration>(drawing);
-    while (Clock::now() < paceUntil_) waitForEvent(paceUntil_);
+    const auto caughtUp = pacer_.catchUpTime(cost, secondsOf(Clock::now()));
+    if (!caughtUp) return;
+    const Clock::time_point until = timePointOf(*caughtUp);
+    while (Clock::now() < until) waitForEvent(until);
 }
 
 // The sound device opens at the first beep, which can take a good tenth of a second when
@@ -217,13 +225,13 @@ std::optional<TextFile> WindowHost::openTextFile(const std::string& name) {
 }
 
 void WindowHost::speak(const std::string& utf8Text) {
-    if (voiceSwitch_.keep(utf8Text)) say(utf8Text);
+    if (voice_.keep(utf8Text)) say(utf8Text);
 }
 
 void WindowHost::say(const std::string& utf8Text) {
-    if (utf8Text.empty()) return voice_.stop();
+    if (utf8Text.empty()) return speaker_.stop();
     beeper_.open();
-    if (beeper_.hasDevice()) voice_.say(utf8Text);  // no sound device: nothing to synthesise
+    if (beeper_.hasDevice()) speaker_.say(utf8Text);  // no sound device: nothing to synthesise
 }
 
 void WindowHost::pumpEvents() {
@@ -279,10 +287,10 @@ void WindowHost::handle(const SDL_Event& event) {
         case SDL_KEYDOWN: {
             const auto& k = event.key;
             const KeyPress press = meaningOfKeyDown(k.keysym.sym, k.keysym.mod, k.repeat != 0);
-            if (press.meaning == KeyPress::Meaning::Deliver) keys_.push(press.key);
-            if (press.key.kind == KeyKind::Function) voice_.stop();  // a function key cuts it off
+            if (press.meaning == KeyPress::Meaning::Deliver) {
+                pressKey(press.key, keys_, voice_, [this](const std::string& text) { say(text); });
+            }
             if (press.meaning == KeyPress::Meaning::ToggleFullscreen) toggleFullscreen();
-            if (press.meaning == KeyPress::Meaning::ToggleVoice) say(voiceSwitch_.toggle());
             break;
         }
         case SDL_TEXTINPUT:

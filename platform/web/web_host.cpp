@@ -13,6 +13,7 @@
 
 #include "platform/clock.h"
 #include "platform/key_queue.h"
+#include "platform/pacer.h"
 #include "platform/printer.h"
 #include "platform/voice_switch.h"
 #include "platform/web/help_texts.h"
@@ -70,8 +71,9 @@ namespace dumo::platform {
 namespace {
 
 std::optional<Key> namedKey(int code) {
-    if (code > kFunctionKeyBase && code <= kFunctionKeyBase + 10) {
-        return Key::ofFunction(code - kFunctionKeyBase);
+    const int function = code - kFunctionKeyBase;
+    if ((function >= 1 && function <= 10) || function == VoiceSwitch::kKey) {
+        return Key::ofFunction(function);
     }
     for (const PageKey& key : kPageKeys) {
         if (key.code == code) return Key::of(key.kind);
@@ -79,14 +81,14 @@ std::optional<Key> namedKey(int code) {
     return std::nullopt;
 }
 
-// How far pace() may fall behind and still catch up; beyond it (a wait for a key) it
-// starts afresh, so no debt of drawing time builds up.
-constexpr double kPaceSlackMs = 100;
-
 class BrowserHost : public WebHost {
   public:
-    explicit BrowserHost(const WebOptions& options) : options_(options), voice_(options.voice) {
-        page_show_voice(voice_.on());
+    explicit BrowserHost(const WebOptions& options)
+        : options_(options),
+          voice_(options.voice),
+          voiceShown_(options.voice),
+          pacer_(options.speed) {
+        page_show_voice(voiceShown_);
     }
 
     void present(const FrameView& frame) override;
@@ -111,7 +113,9 @@ class BrowserHost : public WebHost {
     void show();
     // Whether the program waits on a clock of its own rather than the real one.
     bool virtualClock() const { return options_.clock.has_value(); }
-    void toggleVoice();
+    // Says a text with the browser's voice (an empty one only cuts it off), first showing on
+    // the page that the voice has come on or gone off.
+    void say(const std::string& utf8Text);
 
     WebOptions options_;
     KeyQueue keys_;
@@ -122,10 +126,11 @@ class BrowserHost : public WebHost {
     int changedTop_ = 0;              // the rows that changed in the frames since then
     int changedBottom_ = -1;
     bool shown_ = false;
-    double elapsed_ = 0;    // seconds of the virtual clock since its start
-    double paceUntil_ = 0;  // in the page's milliseconds
+    double elapsed_ = 0;  // seconds of the virtual clock since its start
     int beeps_ = 0;
     VoiceSwitch voice_;
+    bool voiceShown_;  // whether the page shows the voice on
+    Pacer pacer_;
 };
 
 // The screen goes to the page only when the page can show it, when the program waits or
@@ -228,12 +233,12 @@ DateTime BrowserHost::now() {
 void BrowserHost::pace(double cost) {
     pump();
     if (virtualClock()) elapsed_ += cost;
-    if (options_.speed <= 0 || cost <= 0) return;
-    const double start = emscripten_get_now();
-    if (paceUntil_ < start - kPaceSlackMs) paceUntil_ = start;
-    paceUntil_ += cost / options_.speed * 1000;
+    const auto caughtUp = pacer_.catchUpTime(cost, emscripten_get_now() / 1000);
+    if (!caughtUp) return;
+    const double untilMs = *caughtUp * 1000;
     show();
-    for (double left = paceUntil_ - start; left > 0; left = paceUntil_ - emscripten_get_now()) {
+    for (double left = untilMs - emscripten_get_now(); left > 0;
+         left = untilMs - emscripten_get_now()) {
         emscripten_sleep(static_cast<unsigned>(std::ceil(left)));
     }
     pump();
@@ -256,13 +261,12 @@ std::optional<TextFile> BrowserHost::openTextFile(const std::string& name) {
 }
 
 void BrowserHost::speak(const std::string& utf8Text) {
-    if (voice_.keep(utf8Text)) page_speak(utf8Text.c_str());
+    if (voice_.keep(utf8Text)) say(utf8Text);
 }
 
-void BrowserHost::toggleVoice() {
-    const std::string said = voice_.toggle();
-    page_show_voice(voice_.on());
-    page_speak(said.c_str());
+void BrowserHost::say(const std::string& utf8Text) {
+    if (voiceShown_ != voice_.on()) page_show_voice(voiceShown_ = voice_.on());
+    page_speak(utf8Text.c_str());
 }
 
 void BrowserHost::waitForRestart(const FrameView& frame) {
@@ -281,11 +285,8 @@ void BrowserHost::pump() {
             page_take_text(text.data(), bytes + 1);
             text.resize(static_cast<std::size_t>(bytes));
             for (int refused = keys_.pushText(text); refused > 0; --refused) beep();
-        } else if (code == kFunctionKeyBase + VoiceSwitch::kKey) {
-            toggleVoice();
         } else if (const auto key = namedKey(code)) {
-            if (key->kind == KeyKind::Function && voice_.on()) page_speak("");  // cuts it off
-            keys_.push(*key);
+            pressKey(*key, keys_, voice_, [this](const std::string& text) { say(text); });
         }
     }
     elapsed_ += page_take_passed_seconds();

@@ -68,4 +68,34 @@ TEST(VoiceSwitch, ComingOnSaysTheLastTextAgainAndGoingOffCutsTheVoiceOff) {
     }
 }
 
+TEST(VoiceSwitch, F12NeverReachesTheProgramAndAnotherFunctionKeyCutsTheVoiceOff) {
+    struct Case {
+        const char* name;
+        bool on;  // at the start
+        Key key;
+        std::vector<std::string> said;  // "" a cut-off
+        bool queued;
+    };
+    const Case cases[] = {
+        {"F12 on", false, Key::ofFunction(12), {"ciao"}, false},
+        {"F12 off", true, Key::ofFunction(12), {""}, false},
+        {"F1 cuts it off", true, Key::ofFunction(1), {""}, true},
+        {"F10 cuts it off", true, Key::ofFunction(10), {""}, true},
+        {"F1 with the voice off says nothing", false, Key::ofFunction(1), {}, true},
+        {"a character goes on", true, Key::ofCharacter('a'), {}, true},
+        {"Enter goes on", true, Key::of(KeyKind::Enter), {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VoiceSwitch voice(c.on);
+        voice.keep("ciao");
+        KeyQueue keys;
+        std::vector<std::string> said;
+        pressKey(c.key, keys, voice, [&](const std::string& text) { said.push_back(text); });
+        EXPECT_EQ(said, c.said);
+        EXPECT_EQ(keys.take(), c.queued ? std::optional<Key>(c.key) : std::nullopt);
+        EXPECT_TRUE(keys.empty());
+    }
+}
+
 }  // namespace dumo::platform

@@ -13,7 +13,7 @@ KeyPress delivered(Key key) {
 }
 const KeyPress kNothing{};
 const KeyPress kFullscreen{KeyPress::Meaning::ToggleFullscreen, {}};
-const KeyPress kVoice{KeyPress::Meaning::ToggleVoice, {}};
+const KeyPress kVoice = delivered(Key::ofFunction(12));  // the host keeps it for the voice
 
 }  // namespace
 

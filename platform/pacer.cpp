@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/pacer.h"
+
+namespace dumo::platform {
+
+std::optional<double> Pacer::catchUpTime(double cost, double now) {
+    if (speed_ <= 0 || cost <= 0) return std::nullopt;
+    if (until_ < now - kSlackSeconds) until_ = now;
+    until_ += cost / speed_;
+    return until_;
+}
+
+}  // namespace dumo::platform

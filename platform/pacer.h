@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The pace of the drawing, which every host that shows it as it goes keeps beside its
+// KeyQueue (the window, the page): each drawing's cost, in seconds of the original machine
+// divided by the speed, is time that real time catches up with before the program goes on.
+// Plain arithmetic on the host's own clock: the host does the sleeping.
+#pragma once
+
+#include <limits>
+#include <optional>
+
+namespace dumo::platform {
+
+class Pacer {
+  public:
+    // `speed`: 1 as designed, 2 twice as fast, 0 at once.
+    explicit Pacer(double speed) : speed_(speed) {}
+
+    // Drawing worth `cost` seconds has been done at `now` (seconds of the host's real
+    // clock): when real time will have caught up with it, or none when there is nothing to
+    // wait for (speed 0, no cost).
+    std::optional<double> catchUpTime(double cost, double now);
+
+  private:
+    // How far the drawing may fall behind real time and still catch up; beyond it (after
+    // a wait for a key) it starts afresh, so no debt of drawing time builds up.
+    static constexpr double kSlackSeconds = 0.1;
+
+    double speed_;
+    double until_ = -std::numeric_limits<double>::infinity();
+};
+
+}  // namespace dumo::platform
