@@ -4,20 +4,19 @@
 // beside the row-by-row substring search it replaced.
 #include <benchmark/benchmark.h>
 
-#include "null_host.h"
-
 #include <string>
 #include <vector>
 
 #include "engine/intake.h"
 #include "engine/keyword_table.h"
 #include "engine/session.h"
+#include "platform/null_host.h"
 
 namespace {
 
 using namespace dumo;
 
-using bench::NullHost;
+using platform::NullHost;
 
 // 16 x 20 lines as a child types them (first letter in upper case), 26 to 70 characters.
 const std::vector<std::string>& typedLines() {

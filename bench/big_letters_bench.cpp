@@ -4,11 +4,10 @@
 // the drawing itself costs between two pace() calls.
 #include <benchmark/benchmark.h>
 
-#include "null_host.h"
-
 #include <string>
 
 #include "platform/host.h"
+#include "platform/null_host.h"
 #include "screen/big_letters.h"
 #include "screen/conversation_screen.h"
 
@@ -16,7 +15,7 @@ namespace {
 
 using namespace dumo;
 
-using bench::NullHost;
+using platform::NullHost;
 
 const std::string kReply = "CIAO AMICO, COME STAI OGGI? IO STO BENE.";  // 40 characters
 

@@ -5,8 +5,6 @@
 // transcript. The big letters that show it are measured in big_letters_bench.
 #include <benchmark/benchmark.h>
 
-#include "null_host.h"
-
 #include <string>
 #include <vector>
 
@@ -14,12 +12,13 @@
 #include "engine/intake.h"
 #include "engine/session.h"
 #include "engine/turn_bookkeeping.h"
+#include "platform/null_host.h"
 
 namespace {
 
 using namespace dumo;
 
-using bench::NullHost;
+using platform::NullHost;
 
 // Lines that reach every responder but the questions that wait for S or N: topics, shapes,
 // random typing, digits, yes and no, and plain lines for the general replies.

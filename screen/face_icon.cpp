@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/script_host.h"
+#include "platform/null_host.h"
 #include "screen/face.h"
 
 namespace dumo::screen {
@@ -39,6 +39,20 @@ struct Box {
     int height() const { return bottom - top + 1; }
 };
 
+// Whether the screen pixel at (x, y) is lit.
+bool lit(const platform::FrameView& frame, int x, int y) {
+    return frame.pixels[static_cast<std::size_t>(y * platform::kScreenWidth + x)] != 0;
+}
+
+// The lit pixels counted into icon cells: `wide` x `high` of them, row by row, of which the
+// first `usedWide` x `usedHigh` hold any.
+struct Cells {
+    int wide = 0, high = 0;
+    std::vector<int> counts;
+    int usedWide = 0, usedHigh = 0;
+    int at(int cx, int cy) const { return counts[static_cast<std::size_t>(cy * wide + cx)]; }
+};
+
 // An opaque colour `part` (0 to 1) of the way from the background to the ink.
 std::uint32_t blend(std::uint32_t background, std::uint32_t ink, double part) {
     std::uint32_t rgba = 0xFF;
@@ -49,74 +63,80 @@ std::uint32_t blend(std::uint32_t background, std::uint32_t ink, double part) {
     return rgba;
 }
 
+// The smallest box around the lit pixels of the frame.
+Box litBox(const platform::FrameView& frame) {
+    Box box;
+    for (int y = 0; y < platform::kScreenHeight; ++y) {
+        for (int x = 0; x < platform::kScreenWidth; ++x) {
+            if (!lit(frame, x, y)) continue;
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y);
+        }
+    }
+    return box;
+}
+
+// The face on a grid of icon cells, each `shrink` screen pixels wide and counting the lit
+// ones. When cells gather several pixels, the grid is shifted to where it cuts fewest lines
+// in two.
+Cells countCells(const platform::FrameView& frame, const Box& face, int shrink) {
+    Cells cells;
+    cells.wide = face.width() / shrink + 1;
+    cells.high = face.height() / shrink + 1;
+    long bestScore = -1;
+    for (int phaseY = 0; phaseY < shrink; ++phaseY) {
+        for (int phaseX = 0; phaseX < shrink; ++phaseX) {
+            std::vector<int> tried(static_cast<std::size_t>(cells.wide * cells.high), 0);
+            for (int y = face.top; y <= face.bottom; ++y)
+                for (int x = face.left; x <= face.right; ++x)
+                    if (lit(frame, x, y))
+                        ++tried[static_cast<std::size_t>((y - face.top + phaseY) / shrink *
+                                                             cells.wide +
+                                                         (x - face.left + phaseX) / shrink)];
+            long score = 0;
+            for (const int count : tried) score += count * count;
+            if (score > bestScore) {
+                bestScore = score;
+                cells.counts = std::move(tried);
+            }
+        }
+    }
+    // Trim the cells left empty by the shift, so the face stays centred.
+    for (int cy = 0; cy < cells.high; ++cy)
+        for (int cx = 0; cx < cells.wide; ++cx)
+            if (cells.at(cx, cy) != 0) {
+                cells.usedWide = std::max(cells.usedWide, cx + 1);
+                cells.usedHigh = std::max(cells.usedHigh, cy + 1);
+            }
+    return cells;
+}
+
 }  // namespace
 
 platform::RgbaImage renderFaceIcon(int size) {
     platform::RgbaImage icon;
     if (size < kSmallestIconSize) return icon;
-    // A host that is never asked for anything: drawing the face only paints the display.
-    platform::ScriptHost host({}, {});
+    // Drawing the face only paints the display: the host is never asked for anything.
+    platform::NullHost host;
     Display display(host);
     display.setScreenMode(ScreenMode::Mono640);
     const Layout layout = layoutFor(size);
     drawFace(display, 0, layout.scale);
 
     const platform::FrameView frame = display.frame();
-    const auto lit = [&](int x, int y) {
-        return frame.pixels[static_cast<std::size_t>(y * platform::kScreenWidth + x)] != 0;
-    };
-    Box face;
-    for (int y = 0; y < platform::kScreenHeight; ++y) {
-        for (int x = 0; x < platform::kScreenWidth; ++x) {
-            if (!lit(x, y)) continue;
-            face.left = std::min(face.left, x);
-            face.right = std::max(face.right, x);
-            face.top = std::min(face.top, y);
-            face.bottom = std::max(face.bottom, y);
-        }
-    }
-
-    // The face on a grid of icon cells, each `shrink` screen pixels wide and counting the
-    // lit ones; then each cell painted `enlarge` icon pixels wide. When cells gather
-    // several pixels, the grid is shifted to where it cuts fewest lines in two.
     const int shrink = layout.shrink, enlarge = layout.enlarge;
-    const int cellsWide = face.width() / shrink + 1;
-    const int cellsHigh = face.height() / shrink + 1;
-    std::vector<int> counts;
-    long bestScore = -1;
-    for (int phaseY = 0; phaseY < shrink; ++phaseY) {
-        for (int phaseX = 0; phaseX < shrink; ++phaseX) {
-            std::vector<int> tried(static_cast<std::size_t>(cellsWide * cellsHigh), 0);
-            for (int y = face.top; y <= face.bottom; ++y)
-                for (int x = face.left; x <= face.right; ++x)
-                    if (lit(x, y))
-                        ++tried[static_cast<std::size_t>((y - face.top + phaseY) / shrink *
-                                                             cellsWide +
-                                                         (x - face.left + phaseX) / shrink)];
-            long score = 0;
-            for (const int count : tried) score += count * count;
-            if (score > bestScore) {
-                bestScore = score;
-                counts = std::move(tried);
-            }
-        }
-    }
-    // Trim the cells left empty by the shift, so the face stays centred.
-    int usedWide = 0, usedHigh = 0;
-    for (int cy = 0; cy < cellsHigh; ++cy)
-        for (int cx = 0; cx < cellsWide; ++cx)
-            if (counts[static_cast<std::size_t>(cy * cellsWide + cx)] != 0) {
-                usedWide = std::max(usedWide, cx + 1);
-                usedHigh = std::max(usedHigh, cy + 1);
-            }
-    const int offsetX = (size - usedWide * enlarge) / 2;
-    const int offsetY = (size - usedHigh * enlarge) / 2;
+    const Cells cells = countCells(frame, litBox(frame), shrink);
+    // Each cell painted `enlarge` icon pixels wide.
+    const int offsetX = (size - cells.usedWide * enlarge) / 2;
+    const int offsetY = (size - cells.usedHigh * enlarge) / 2;
     const std::uint32_t background = frame.rgb[0], ink = frame.rgb[1];
     icon.width = icon.height = size;
     icon.pixels.assign(static_cast<std::size_t>(size * size), blend(background, ink, 0));
-    for (int cy = 0; cy < usedHigh; ++cy) {
-        for (int cx = 0; cx < usedWide; ++cx) {
-            const int count = counts[static_cast<std::size_t>(cy * cellsWide + cx)];
+    for (int cy = 0; cy < cells.usedHigh; ++cy) {
+        for (int cx = 0; cx < cells.usedWide; ++cx) {
+            const int count = cells.at(cx, cy);
             if (count == 0) continue;
             // A cell a line only grazes stays dark and one it mostly covers is full ink,
             // which keeps the eyes apart from the head's outline.
