@@ -3,9 +3,8 @@
 // The program in a browser page, both editions: the page passes its address's search part
 // (?edition=a&speed=2&clock=...&voice=1) as the one argument, read by the command line's
 // rules (app/page_address.h); a value refused is said on the page and the default stays.
-#include "app/dialogue_loop.h"
 #include "app/page_address.h"
-#include "control/program_exit.h"
+#include "app/run_on_host.h"
 #include "engine/session.h"
 #include "platform/web/web_host.h"
 
@@ -18,14 +17,12 @@ int main(int argc, char** argv) {
     options.voice = address.options.voice;
     for (const std::string& notice : address.notices) platform::showPageNotice(notice);
     const auto host = platform::openWebHost(options);
-    for (;;) {
-        engine::Session session(*host, address.edition);
-        try {
-            app::runDialogue(session);
-        } catch (const control::RestartRequested&) {
-            continue;
-        } catch (const control::EndRequested&) {
-        }
+    // The page never closes: after the end it shows the last screen and starts again when
+    // the child asks it to.
+    app::RunHooks hooks;
+    hooks.ended = [&](engine::Session& session, app::RunEnding) {
         host->waitForRestart(session.display.frame());
-    }
+        return true;
+    };
+    app::runOnHost(*host, address.edition, hooks);
 }

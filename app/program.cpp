@@ -2,17 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 
-#include <fstream>
 #include <iostream>
 
-#include "app/dialogue_loop.h"
+#include "app/scripted_run.h"
 #include "app/trace_writer.h"
-#include "control/program_exit.h"
-#include "engine/session.h"
 #include "engine/transcript.h"
 #include "platform/output_file.h"
-#include "platform/script_host.h"
-#include "platform/text_files.h"
 
 namespace dumo::app {
 
@@ -25,6 +20,27 @@ bool writeTranscriptFile(const std::string& path, const engine::Session& session
                                           engine::characterSet(session.edition)));
 }
 
+int runInWindow(const ProgramStart& start) {
+    std::string error;
+    const std::unique_ptr<platform::Host> window = start.openWindow(start.options, error);
+    if (!window) {
+        std::cerr << programName(start.edition) << ": " << error << "\n";
+        return 1;
+    }
+    return runOnHost(*window, start.edition, start.options).status;
+}
+
+// The hosts the command line chooses from: the first row whose options it gives runs the
+// program. Another host (a terminal, say) is one more row and a file of its own.
+struct HostRow {
+    bool (*chosen)(const Options& options);
+    int (*run)(const ProgramStart& start);  // the exit status
+};
+constexpr HostRow kHosts[] = {
+    {[](const Options& o) { return o.headless; }, runScripted},
+    {[](const Options&) { return true; }, runInWindow},
+};
+
 }  // namespace
 
 RunResult runOnHost(platform::Host& host, engine::Edition edition, const Options& options) {
@@ -33,22 +49,14 @@ RunResult runOnHost(platform::Host& host, engine::Edition edition, const Options
     std::unique_ptr<TraceWriter> trace;
     if (options.trace)
         trace = std::make_unique<TraceWriter>(*options.trace, engine::characterSet(edition));
-    for (;;) {
-        engine::Session session(host, edition);
-        if (trace)
+    RunResult result;
+    RunHooks hooks;
+    if (trace) {
+        hooks.started = [&](engine::Session& session) {
             session.onReply = [&](const engine::ReplyRecord& r) { trace->write(r, host.beeps()); };
-        RunResult result;
-        try {
-            runDialogue(session);
-        } catch (const control::RestartRequested&) {
-            continue;
-        } catch (const control::EndRequested&) {
-            result.ending = RunEnding::ProgramEnded;
-        } catch (const platform::InputExhausted&) {
-            result.ending = RunEnding::KeysUsedUp;
-        } catch (const platform::WindowClosed&) {
-            result.ending = RunEnding::WindowClosed;
-        }
+        };
+    }
+    hooks.ended = [&](engine::Session& session, RunEnding) {
         if (trace && !trace->close()) {
             std::cerr << program << ": cannot write the trace file " << *options.trace << "\n";
             result.status = 1;
@@ -58,13 +66,14 @@ RunResult runOnHost(platform::Host& host, engine::Edition edition, const Options
                       << "\n";
             result.status = 1;
         }
-        return result;
-    }
+        return false;
+    };
+    result.ending = runOnHost(host, edition, hooks);
+    return result;
 }
 
 int runProgram(int argc, const char* const* argv, engine::Edition edition,
                const WindowHostFactory& openWindow) {
-    const std::string program = programName(edition);
     const ParsedOptions parsed = parseOptions(argc, argv);
     if (!parsed.error.empty()) {
         std::cerr << optionErrorLine(edition, parsed.error);
@@ -75,43 +84,11 @@ int runProgram(int argc, const char* const* argv, engine::Edition edition,
         std::cout << (options.help ? helpText(edition) : versionText(edition));
         return std::cout.flush() ? 0 : 1;
     }
-    if (!options.headless) {
-        std::string error;
-        std::unique_ptr<platform::Host> window = openWindow(options, error);
-        if (!window) {
-            std::cerr << program << ": " << error << "\n";
-            return 1;
-        }
-        return runOnHost(*window, edition, options).status;
+    const ProgramStart start{options, edition, openWindow};
+    for (const HostRow& row : kHosts) {
+        if (row.chosen(options)) return row.run(start);
     }
-
-    std::ifstream in(*options.keys, std::ios::binary);
-    if (!in) {
-        std::cerr << program << ": cannot read the key file " << *options.keys << "\n";
-        return 2;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    platform::ScriptParseResult script = platform::parseKeyScript(text);
-    if (!script.error.empty()) {
-        std::cerr << program << ": " << *options.keys << " " << script.error << "\n";
-        return 2;
-    }
-    platform::ScriptHostOptions hostOptions;
-    if (options.clock) hostOptions.clock = *options.clock;
-    hostOptions.shotsFolder = options.shots;
-    hostOptions.printTo = options.printTo;
-    hostOptions.helpFolders = platform::helpTextFolders();
-    hostOptions.voice = options.voice;
-    hostOptions.voiceWavFolder = options.voiceWav;
-    platform::ScriptHost host(std::move(script.commands), hostOptions);
-    const int status = runOnHost(host, edition, options).status;
-    for (const auto& path : host.failedShots()) {
-        std::cerr << program << ": cannot write the screenshot " << path << "\n";
-    }
-    for (const auto& path : host.failedSpeech()) {
-        std::cerr << program << ": cannot write the speech file " << path << "\n";
-    }
-    return host.failedShots().empty() && host.failedSpeech().empty() ? status : 1;
+    return 1;  // the last row takes every command line
 }
 
 }  // namespace dumo::app

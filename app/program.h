@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/run_on_host.h"
 #include "engine/case_conversion.h"
 #include "platform/host.h"
 
@@ -20,12 +21,11 @@ using WindowHostFactory =
 int runProgram(int argc, const char* const* argv, engine::Edition edition,
                const WindowHostFactory& openWindow);
 
-// How a run on a host came to its end.
-enum class RunEnding {
-    NotStarted,    // the dialogue has not run
-    ProgramEnded,  // the user left: a farewell, F9 or F10
-    KeysUsedUp,    // the key file ran out while the program waited for a key
-    WindowClosed,
+// What runProgram hands the host the command line chose.
+struct ProgramStart {
+    const Options& options;
+    engine::Edition edition;
+    const WindowHostFactory& openWindow;
 };
 
 struct RunResult {

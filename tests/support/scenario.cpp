@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/scripted_run.h"
 #include "platform/script_host.h"
 #include "platform/text_files.h"
 
@@ -34,16 +35,14 @@ ScenarioResult runScenario(const std::string& name, const std::string& keys,
     o.transcript = (dir / "transcript.txt").string();
     if (options.printToFile) o.printTo = (dir / "printed.txt").string();
 
-    platform::ScriptHostOptions hostOptions;
-    hostOptions.clock = *platform::parseClock(options.clock);
-    hostOptions.shotsFolder = o.shots;
-    hostOptions.printTo = o.printTo;
-    hostOptions.helpFolders = options.helpFolders;
-    hostOptions.voice = options.voice || options.voiceWav;
+    o.clock = platform::parseClock(options.clock);
+    o.voice = options.voice || options.voiceWav;
     if (options.voiceWav) {
-        hostOptions.voiceWavFolder = (dir / "wav").string();
-        fs::create_directories(*hostOptions.voiceWavFolder);
+        o.voiceWav = (dir / "wav").string();
+        fs::create_directories(*o.voiceWav);
     }
+    platform::ScriptHostOptions hostOptions = app::scriptHostOptions(o);
+    hostOptions.helpFolders = options.helpFolders;
     platform::ScriptHost host(platform::parseKeyScript(keys).commands, hostOptions);
 
     ScenarioResult result;
