@@ -177,11 +177,11 @@ ScriptParseResult parseKeyScript(const std::string& utf8) {
             const auto keys = keysOfCommand(what, text, error);
             if (!error.empty()) return fail(error);
             if (!keys) return fail("at needs a key, type or line command after its time");
-            result.commands.push_back(ScriptTimedKeys{*seconds, *keys});
+            result.commands.emplace_back(std::in_place_type<ScriptTimedKeys>, *seconds, *keys);
         } else if (command == "wait") {
             const auto seconds = secondsIn(argument, kLongestWait);
             if (!seconds) return fail("wait needs a number of seconds from 0 to 86400");
-            result.commands.push_back(ScriptWait{*seconds});
+            result.commands.emplace_back(std::in_place_type<ScriptWait>, *seconds);
         } else if (command == "shot") {
             const bool plain = std::ranges::none_of(argument, [](char c) {
                 return c == '/' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
@@ -189,7 +189,7 @@ ScriptParseResult parseKeyScript(const std::string& utf8) {
             if (argument.empty() || !plain) {
                 return fail("shot needs a plain file name");
             }
-            result.commands.push_back(ScriptShot{argument});
+            result.commands.emplace_back(std::in_place_type<ScriptShot>, argument);
         } else {
             return fail("unknown command " + quotedValue(command));
         }
