@@ -63,7 +63,7 @@ async function runCase(browser, server, name, edition, results) {
   const run = await PageRun.open(browser, pageUrl(server, edition), { downloads });
   const failures = [];
   let shots = 0;
-  await run.run(commands, async (shot, picture) => {
+  const typed = run.run(commands, async (shot, picture) => {
     ++shots;
     const expected = PNG.sync.read(fs.readFileSync(path.join(ref, shot + ".png")));
     const differing = differingPixels(picture, expected);
@@ -75,6 +75,7 @@ async function runCase(browser, server, name, edition, results) {
       failures.push(`${shot}: ${differing} pixels differ (pictures in ${dir})`);
     }
   });
+  await typed.catch((e) => failures.push(e.message));
   const printed = path.join(ref, "printed.txt");
   if (fs.existsSync(printed)) {
     const page = await downloaded(downloads, "dialogo.txt");

@@ -45,7 +45,15 @@ class PageRun {
       });
     }
     const run = new PageRun(page, cdp);
-    page.on("pageerror", (e) => run.errors.push(e.message));
+    // An error that escapes the page's code has stopped the program: what waits for it
+    // fails at once, naming it, instead of waiting for ever.
+    run.stopped = new Promise((_, reject) => {
+      page.on("pageerror", (e) => {
+        run.errors.push(e.message);
+        reject(new Error(`the page stopped with an error: ${e.message ?? e}`));
+      });
+    });
+    run.stopped.catch(() => {});
     page.on("console", (m) => {
       if (m.type() === "error") run.errors.push(m.text());
     });
@@ -62,7 +70,7 @@ class PageRun {
 
   // Waits until the program waits for a key again (after `waits` waits) or has ended.
   settle(waits) {
-    return this.page.evaluate((n) => dumo.whenWaiting(n), waits);
+    return Promise.race([this.page.evaluate((n) => dumo.whenWaiting(n), waits), this.stopped]);
   }
 
   async pressNamed(name) {
