@@ -10,6 +10,7 @@ namespace dumo::platform {
 
 void KeyQueue::push(Key key) {
     keys_.push_back(key);
+    if (key.kind == KeyKind::Function) ++functionKeys_;
 }
 
 int KeyQueue::pushText(std::string_view utf8) {
@@ -33,15 +34,18 @@ std::optional<Key> KeyQueue::take() {
     if (keys_.empty()) return std::nullopt;
     const Key key = keys_.front();
     keys_.pop_front();
+    if (key.kind == KeyKind::Function) --functionKeys_;
     return key;
 }
 
 std::optional<int> KeyQueue::takeFunctionKey() {
+    if (functionKeys_ == 0) return std::nullopt;
     const auto it = std::find_if(keys_.begin(), keys_.end(),
                                  [](const Key& k) { return k.kind == KeyKind::Function; });
     if (it == keys_.end()) return std::nullopt;
     const int n = it->function;
     keys_.erase(it);
+    --functionKeys_;
     return n;
 }
 

@@ -31,13 +31,18 @@ class KeyQueue {
     // Takes the key that was typed first; none when nothing is queued.
     std::optional<Key> take();
     // Drops every queued key.
-    void clear() { keys_.clear(); }
+    void clear() {
+        keys_.clear();
+        functionKeys_ = 0;
+    }
     // Takes the first queued function-key press (its number), leaving the other keys queued
-    // in their order; none when no function key is queued.
+    // in their order; none when no function key is queued. The program asks at every step
+    // of a drawing, so with none queued it answers without looking through a long paste.
     std::optional<int> takeFunctionKey();
 
   private:
     std::deque<Key> keys_;
+    std::size_t functionKeys_ = 0;  // how many of keys_ are function keys
 };
 
 }  // namespace dumo::platform

@@ -76,6 +76,21 @@ TEST(KeyQueue, TakingAFunctionKeyTakesTheFirstAndLeavesTheOthersInOrder) {
     }
 }
 
+// The queue keeps count of its function keys so as not to look through a long paste for
+// none; the count follows every way a key leaves it.
+TEST(KeyQueue, AFunctionKeyIsFoundAfterTheKeysBeforeItWereRead) {
+    KeyQueue queue;
+    for (const Key& key : {a, f2, b, f3}) queue.push(key);
+    EXPECT_EQ(queue.take(), a);
+    EXPECT_EQ(queue.take(), f2);
+    EXPECT_EQ(queue.takeFunctionKey(), 3);
+    EXPECT_EQ(queue.takeFunctionKey(), std::nullopt);
+    queue.pushText("cd");
+    queue.push(f2);
+    EXPECT_EQ(queue.takeFunctionKey(), 2);
+    EXPECT_EQ(drain(queue), (std::vector<Key>{b, Key::ofCharacter('c'), Key::ofCharacter('d')}));
+}
+
 TEST(KeyQueue, TypedTextQueuesItsCharactersAndCountsTheRefusedOnes) {
     struct Case {
         std::string text;
