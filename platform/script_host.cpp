@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 
@@ -252,6 +253,10 @@ bool ScriptHost::awaitTyping(std::optional<double> timeoutSeconds) {
                 waitLeft_ = wait->seconds;
             } else if (const auto* shot = std::get_if<ScriptShot>(&command)) {
                 const std::string path = options_.shotsFolder + "/" + shot->name + ".png";
+                // The folder is made, with its parents, by the first shot that needs it; a
+                // folder that cannot be made fails the shot as a file that cannot be written.
+                std::error_code ignored;
+                std::filesystem::create_directories(options_.shotsFolder, ignored);
                 if (!frame_ || !writePng(path, *frame_)) failedShots_.push_back(path);
             } else {
                 type(std::get<ScriptKey>(command).key);

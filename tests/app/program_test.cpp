@@ -138,6 +138,23 @@ TEST(Program, AFullDiskLeavesNoHalfWrittenOutputs) {
     EXPECT_EQ(left, std::vector<std::string>{"keys.txt"});
 }
 
+TEST(Program, TheShotsFolderIsMadeWithItsParentsOrItsFailureReported) {
+    const fs::path dir = fs::path(DUMO_BINARY_DIR) / "program" / "new_shots";
+    const ProgramRun made =
+        runHeadless("new_shots", "key x\nshot one\n", {"--shots", (dir / "a" / "b").string()});
+    EXPECT_EQ(made.status, 0) << made.errors;
+    EXPECT_TRUE(fs::file_size(dir / "a" / "b" / "one.png") > 0);
+
+    // Under a file, no folder can be made: the shot is reported, the run goes on.
+    std::ofstream(dir / "file") << "x";
+    const fs::path under = dir / "file" / "shots";
+    const ProgramRun refused =
+        runHeadless("new_shots_refused", "key x\nshot one\n", {"--shots", under.string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.errors,
+              "dumopd-b: cannot write the screenshot " + (under / "one.png").string() + "\n");
+}
+
 TEST(Program, AScreenshotOnAFullDiskIsReportedAndTheNextIsWritten) {
     const fs::path dir = fs::path(DUMO_BINARY_DIR) / "program" / "full_shot";
     runHeadless("full_shot", "key x\n");  // makes the folder afresh
