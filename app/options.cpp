@@ -10,10 +10,6 @@
 
 #include "platform/clock.h"
 
-#ifndef DUMO_VERSION
-#define DUMO_VERSION "0"
-#endif
-
 namespace dumo::app {
 
 namespace {
@@ -226,7 +222,13 @@ std::string helpText(engine::Edition edition) {
 
 std::string versionText(engine::Edition edition) {
     return programName(edition) + " " DUMO_VERSION " (D.U.M.O., edizione " +
-           (edition == engine::Edition::A ? "A" : "B") + ")\n";
+           (edition == engine::Edition::A ? "A" : "B") +
+           ")\n"
+           "Copyright 2026 The DUMOPD developers\n"
+           "Licenza GPL-3.0-or-later: GNU GPL versione 3 o successiva "
+           "<https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+           "Questo programma è software libero: lo si può cambiare e ridistribuire.\n"
+           "Non c'è ALCUNA GARANZIA, nei limiti permessi dalla legge.\n";
 }
 
 std::string optionErrorLine(engine::Edition edition, const std::string& error) {

@@ -55,7 +55,7 @@ ParsedOptions parseOptions(int argc, const char* const* argv);
 std::string programName(engine::Edition edition);
 // --help: what the program is, its options and function keys, on one screen.
 std::string helpText(engine::Edition edition);
-// --version: "dumopd-b 1.0 (D.U.M.O., edizione B)".
+// --version: "dumopd-b 1.0 (D.U.M.O., edizione B)", then the copyright and the licence.
 std::string versionText(engine::Edition edition);
 // The one line standard error gets for a command line that was not understood.
 std::string optionErrorLine(engine::Edition edition, const std::string& error);

@@ -89,7 +89,11 @@ TEST(Options, CommandLineAnswers) {
         {{"--help"}, 0, "D.U.M.O., un programma che dialoga", ""},
         {{"-h"}, 0, "D.U.M.O., un programma che dialoga", ""},
         {{"--headless", "--help"}, 0, "D.U.M.O., un programma che dialoga", ""},
-        {{"--version"}, 0, "dumopd-b 1.0 (D.U.M.O., edizione B)\n", ""},
+        {{"--version"},
+         0,
+         "dumopd-b " DUMO_VERSION " (D.U.M.O., edizione B)\nCopyright 2026 The DUMOPD developers\n"
+         "Licenza GPL-3.0-or-later: GNU GPL versione 3 o successiva",
+         ""},
         {{"--fast"}, 2, "", "dumopd-b: opzione sconosciuta --fast" + seeHelp},
         {{"--fast=1"}, 2, "", "dumopd-b: opzione sconosciuta --fast" + seeHelp},
         {{"--ve\n0sion"}, 2, "", "dumopd-b: opzione sconosciuta --ve?0sion" + seeHelp},
