@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The DUMOPD developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the build, the program and the tests need, when missing.
+# Installs the Debian packages a job needs, when missing.
+# Usage: install-deps.sh [--list] [PROFILE]...
+#   run      build the programs and run them (scripts/run.sh)
+#   web      that, and build the browser edition (scripts/web.sh)
+#   package  that, and make the Debian package and a release (scripts/package.sh)
+#   test     everything CI needs (scripts/test.sh); no profile is the same
+# --list prints the packages of the profiles, one a line, and installs nothing.
 set -euo pipefail
 
 # One package a line, each under what needs it.
-packages=(
+run=(
     # build
     cmake
     ninja-build
     g++
     pkg-config
-    clang-format
     # the core and the window
     libsdl2-dev
     libpng-dev
@@ -20,6 +25,25 @@ packages=(
     libespeak-ng-dev
     libespeak-ng1
     espeak-ng-data
+)
+web=(
+    # the browser edition, and the server of scripts/web.sh
+    emscripten
+    nodejs
+    python3
+)
+package=(
+    # the Debian package (scripts/package.sh): build flags, shlibdeps, the files' types
+    dpkg-dev
+    file
+    # the page for a web server, in scripts/release.sh
+    zip
+)
+test=(
+    # the format check
+    clang-format
+    # the licence and copyright of every file (reuse lint)
+    reuse
     # tests and benchmarks
     libgtest-dev
     libgmock-dev
@@ -41,19 +65,40 @@ packages=(
     cups
     cups-client
     cups-bsd
-    # the Debian package (scripts/package.sh) and its checks (tests/system/package.sh)
-    dpkg-dev
-    file
+    # the package's checks (tests/system/package.sh)
     lintian
     desktop-file-utils
     appstream
-    # the browser edition, and its tests in headless Chromium
-    emscripten
+    # the page's tests in headless Chromium
     chromium
-    nodejs
 )
 # npm comes with some builds of nodejs; Debian's own is a package of its own.
-command -v npm >/dev/null || packages+=(npm)
+command -v npm >/dev/null || test+=(npm)
+
+list=false
+if [ "${1:-}" = "--list" ]; then
+    list=true
+    shift
+fi
+[ $# -gt 0 ] || set -- test
+packages=("${run[@]}")
+for profile in "$@"; do
+    case $profile in
+    run) ;;
+    web) packages+=("${web[@]}") ;;
+    package) packages+=("${package[@]}") ;;
+    test) packages+=("${web[@]}" "${package[@]}" "${test[@]}") ;;
+    *)
+        echo "install-deps.sh: no profile \"$profile\" (run, web, package, test)" >&2
+        exit 2
+        ;;
+    esac
+done
+mapfile -t packages < <(printf '%s\n' "${packages[@]}" | awk '!seen[$0]++')
+if $list; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

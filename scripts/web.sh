@@ -7,7 +7,8 @@
 # page in one file, to be opened from disk.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh web
+source scripts/source-date.sh
 # The icons are the program's face, drawn by its native tool.
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUMO_TESTS=OFF -DDUMO_BENCHMARKS=OFF >/dev/null
 cmake --build build/release --target dumopd-icon
