@@ -3,11 +3,25 @@
 # What `cmake --install` puts where, under any prefix, and the Debian package made of it
 # (`cmake --build DIR --target package`, or scripts/package.sh).
 
-set(DUMO_RELEASE_DATE 2026-12-24)
-set(DUMO_HOMEPAGE "https://dumopd.example.org" CACHE STRING "Where the program is published")
-set(DUMO_APP_ID "org.example.dumopd" CACHE STRING "AppStream id: the homepage's domain reversed")
-set(DUMO_MAINTAINER "DUMOPD maintainers <maintainers@dumopd.example.org>"
-  CACHE STRING "Maintainer of the Debian package")
+# Who publishes the program: nothing is made up where these are left empty. Without a
+# homepage the package and the AppStream data have no link; the package needs a maintainer.
+set(DUMO_HOMEPAGE "" CACHE STRING "Where the program is published (https://...), if anywhere")
+set(DUMO_MAINTAINER "" CACHE STRING "Maintainer of the Debian package: \"Name <address>\"")
+# The AppStream id, in reverse-DNS form: the domain the project means to publish under.
+set(DUMO_APP_ID org.dumopd.dumopd)
+
+# The date of the sources, for the manual pages, the changelog and the AppStream release:
+# SOURCE_DATE_EPOCH (the scripts set it from the last commit), else the last commit's.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+  execute_process(COMMAND git -C ${CMAKE_CURRENT_SOURCE_DIR} log -1 --format=%ct
+    OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(commit_time)
+    set(ENV{SOURCE_DATE_EPOCH} ${commit_time})
+  endif()
+endif()
+string(TIMESTAMP DUMO_RELEASE_DATE "%Y-%m-%d" UTC)
+string(TIMESTAMP DUMO_RELEASE_TIME "%a, %d %b %Y %H:%M:%S +0000" UTC)
+
 set(DUMO_INSTALLED_DATA_DIR ${CMAKE_INSTALL_FULL_DATADIR}/dumopd)
 set(DUMO_PACKAGING_DIR ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 set(DUMO_GENERATED_DIR ${CMAKE_BINARY_DIR}/packaging)
@@ -23,6 +37,15 @@ foreach(DUMO_EDITION A B)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 endforeach()
 
+# The homepage's link and the screenshot published there, when there is one.
+set(DUMO_METAINFO_LINKS "")
+if(DUMO_HOMEPAGE)
+  string(CONCAT DUMO_METAINFO_LINKS "\n  <url type=\"homepage\">${DUMO_HOMEPAGE}</url>\n"
+    "  <screenshots>\n    <screenshot type=\"default\">\n"
+    "      <image>${DUMO_HOMEPAGE}/screenshots/conversation.png</image>\n"
+    "      <caption>Una risposta che passa dalla bocca di D.U.M.O. in grandi lettere</caption>\n"
+    "    </screenshot>\n  </screenshots>")
+endif()
 configure_file(${DUMO_PACKAGING_DIR}/dumopd.metainfo.xml.in
   ${DUMO_GENERATED_DIR}/${DUMO_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${DUMO_GENERATED_DIR}/${DUMO_APP_ID}.metainfo.xml
@@ -71,7 +94,13 @@ foreach(language en it)
     DESTINATION ${CMAKE_INSTALL_MANDIR}/${folder})
 endforeach()
 
-dumo_gzip(${DUMO_PACKAGING_DIR}/changelog ${DUMO_GENERATED_DIR}/changelog.gz)
+# The changelog's top entry takes the version, the maintainer and the date from here.
+set(DUMO_CHANGELOG_BY "${DUMO_MAINTAINER}")
+if(NOT DUMO_CHANGELOG_BY)
+  set(DUMO_CHANGELOG_BY "The DUMOPD developers")
+endif()
+configure_file(${DUMO_PACKAGING_DIR}/changelog.in ${DUMO_GENERATED_DIR}/changelog @ONLY)
+dumo_gzip(${DUMO_GENERATED_DIR}/changelog ${DUMO_GENERATED_DIR}/changelog.gz)
 install(FILES ${DUMO_PACKAGING_DIR}/copyright ${DUMO_GENERATED_DIR}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

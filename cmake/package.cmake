@@ -6,9 +6,13 @@
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dumopd)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "${DUMO_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${DUMO_MAINTAINER}")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${DUMO_HOMEPAGE}")
+# Debian requires a maintainer with an address: without one the package is refused, with
+# a word on how to name one (cmake/package_check.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_check.cmake)
+if(DUMO_HOMEPAGE)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${DUMO_HOMEPAGE}")
+endif()
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -18,7 +18,10 @@ fail() {
     failures=$((failures + 1))
 }
 
-if ! deb=$(bash "$source_dir/scripts/package.sh" "$tmp/build" | tail -n 1) || [ ! -f "$deb" ]; then
+# A maintainer of the test's own: the package has none unless one is named.
+maintainer="DUMOPD package test <package-test@example.org>"
+if ! deb=$(DUMO_MAINTAINER=$maintainer bash "$source_dir/scripts/package.sh" "$tmp/build" | tail -n 1) ||
+    [ ! -f "$deb" ]; then
     echo "FAIL: the package was not built"
     exit 1
 fi
@@ -27,8 +30,10 @@ expected_name="dumopd_${version}_$(dpkg --print-architecture).deb"
 [ "$(basename "$deb")" = "$expected_name" ] || fail "package named $(basename "$deb"), not $expected_name"
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
 
-# The fields: a maintainer, and the libraries found by shlibdeps.
-[ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no Maintainer field"
+# The fields: the maintainer named, no homepage where none was given, and the libraries
+# found by shlibdeps.
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] || fail "the Maintainer is not $maintainer"
+[ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "a Homepage field, though none was given"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libc6 libsdl2 libpng16 libcups2; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
@@ -73,6 +78,42 @@ for edition in a b; do
     "$root/usr/bin/dumopd-$edition" --version | grep -qx "dumopd-$edition $version (D.U.M.O., edizione ${edition^^})" ||
         fail "dumopd-$edition --version does not name version $version"
 done
+
+# One version and one date everywhere, the sources' (SOURCE_DATE_EPOCH, else the last
+# commit's), and one licence.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$source_dir" log -1 --format=%ct)}
+day=$(date -u -d "@$epoch" +%F)
+zcat "$root/usr/share/doc/dumopd/changelog.gz" | head -n 1 | grep -q "^dumopd ($version) " ||
+    fail "the changelog's top entry is not version $version"
+zcat "$root/usr/share/doc/dumopd/changelog.gz" | grep -qx " -- $maintainer  $(LC_ALL=C date -u -d "@$epoch" -R)" ||
+    fail "the changelog's top entry is not signed by $maintainer on the sources' date"
+for page in man6/dumopd.6.gz it/man6/dumopd.6.gz; do
+    zcat "$root/usr/share/man/$page" | grep -qx ".TH DUMOPD 6 \"$day\" \"dumopd $version\" .*" ||
+        fail "$page is not of version $version, $day"
+    zcat "$root/usr/share/man/$page" | grep -q "GPL-3.0-or-later" || fail "$page does not name the licence"
+done
+grep -q "<release version=\"$version\" date=\"$day\"/>" "$root/$metainfo" ||
+    fail "the metainfo's release is not $version, $day"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$root/$metainfo" &&
+    grep -q "<metadata_license>CC0-1.0</metadata_license>" "$root/$metainfo" ||
+    fail "the metainfo does not name GPL-3.0-or-later for the program and CC0-1.0 for itself"
+id=$(sed -n 's:.*<id>\(.*\)</id>.*:\1:p' "$root/$metainfo")
+[ "usr/share/metainfo/$id.metainfo.xml" = "$metainfo" ] || fail "the metainfo's id $id is not its file's name"
+grep -q '<url' "$root/$metainfo" && fail "the metainfo has a link, though no homepage was given"
+grep -qx "License: GPL-3.0-or-later" "$root/usr/share/doc/dumopd/copyright" ||
+    fail "the copyright file does not name GPL-3.0-or-later"
+"$root/usr/bin/dumopd-b" --version | grep -q "^Licenza GPL-3.0-or-later" || fail "--version does not name the licence"
+
+# With a homepage, the AppStream data links it and still passes; without a maintainer,
+# no package is made, and the refusal says how to name one.
+configured="$tmp/with-homepage"
+cmake -S "$source_dir" -B "$configured" -G Ninja -DDUMO_TESTS=OFF -DDUMO_BENCHMARKS=OFF \
+    -DDUMO_HOMEPAGE=https://school.example.org >/dev/null || fail "no configuration with a homepage"
+linked=$(ls "$configured"/packaging/*.metainfo.xml)
+grep -q '<url type="homepage">https://school.example.org</url>' "$linked" || fail "the homepage is not linked"
+appstreamcli validate --no-net "$linked" || fail "appstreamcli refuses the metainfo with a homepage"
+refusal=$(cd "$configured" && cpack -G DEB 2>&1) && fail "a package was made without a maintainer"
+grep -q "the package needs a maintainer" <<<"$refusal" || fail "the refusal does not ask for a maintainer: $refusal"
 
 # The installed help text is told apart from the source's by a line of its own.
 obbi="$root/usr/share/dumopd/obbi"
