@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/check-format.sh
+# Every file names its licence and copyright (the REUSE layout: headers, .reuse/dep5, LICENSES/).
+reuse lint >/dev/null || reuse lint
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDUMO_SANITIZE=ON >/dev/null
 cmake --build build/test
 # The optimised programs too, as scripts/run.sh builds them: its warnings differ.
@@ -19,5 +21,7 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 ctest --test-dir build/core --output-on-failure -j "$(nproc)" -E '^(web|fuzz)\.'
+# Two releases of the last commit, built apart, are the same byte for byte.
+bash tests/release/reproducible.sh
 # A short run of every fuzz target under ASan/UBSan (scripts/fuzz.sh for longer ones).
 bash scripts/fuzz.sh all 20
