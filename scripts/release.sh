@@ -40,11 +40,12 @@ for file in "${files[@]}" sw.js; do
     cp "$work/web/$file" "$page/$file"
 done
 cp "$work/source/COPYING" "$page/COPYING"
-# A compressed copy beside each file of more than a kilobyte, for servers that send it as
-# it is (not the pictures: they are compressed already).
-find "$page" -type f -size +1k ! -name '*.png' -print0 | while IFS= read -r -d '' file; do
-    gzip -9nc "$file" >"$file.gz"
-done
+# A compressed copy beside each text or wasm file of more than a kilobyte, for servers
+# that send it as it is (the pictures are compressed already).
+find "$page" -type f -size +1k -regex '.*\.\(html\|css\|js\|wasm\|webmanifest\)' -print0 |
+    while IFS= read -r -d '' file; do
+        gzip -9nc "$file" >"$file.gz"
+    done
 # The same file times (the sources'), order and attributes in every build of the zip.
 find "$page" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 zip_name="dumopd-web-$version.zip"

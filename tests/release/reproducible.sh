@@ -43,14 +43,15 @@ unzip -q "$tmp/one/dumopd-web-$version.zip" -d "$page" || fail "the zip does not
 for file in index.html page.css manifest.webmanifest sw.js dumo.js dumo.wasm icon-192.png COPYING; do
     [ -f "$page/$file" ] || fail "the zip has no $file"
 done
-# Every large file has its .gz, the same text compressed; no .gz is without its file.
+# Every large file the browser fetches has its .gz, the same compressed; no .gz is
+# without its file.
 while IFS= read -r -d '' file; do
     if [ ! -f "$file.gz" ]; then
         fail "${file#"$page"/} has no .gz beside it"
     elif ! zcat "$file.gz" | cmp -s - "$file"; then
         fail "${file#"$page"/}.gz is not ${file#"$page"/} compressed"
     fi
-done < <(find "$page" -type f -size +1k ! -name '*.gz' ! -name '*.png' -print0)
+done < <(find "$page" -type f -size +1k -regex '.*\.\(html\|css\|js\|wasm\|webmanifest\)' -print0)
 [ -f "$page/dumo.wasm.gz" ] || fail "dumo.wasm has no .gz"
 while IFS= read -r -d '' gz; do
     [ -f "${gz%.gz}" ] || fail "${gz#"$page"/} has no file beside it"
