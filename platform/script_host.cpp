@@ -172,13 +172,13 @@ ScriptParseResult parseKeyScript(const std::string& utf8) {
             }
         } else if (command == "at") {
             const auto [time, rest] = splitAtBlank(argument);
-            const auto [what, text] = splitAtBlank(rest);
+            const auto [what, typed] = splitAtBlank(rest);
             const auto seconds = secondsIn(time, kLatestTimedKey);
             if (!seconds) return fail("at needs a number of seconds from 0 to 10000000");
-            const auto keys = keysOfCommand(what, text, error);
+            const auto timedKeys = keysOfCommand(what, typed, error);
             if (!error.empty()) return fail(error);
-            if (!keys) return fail("at needs a key, type or line command after its time");
-            result.commands.emplace_back(std::in_place_type<ScriptTimedKeys>, *seconds, *keys);
+            if (!timedKeys) return fail("at needs a key, type or line command after its time");
+            result.commands.emplace_back(std::in_place_type<ScriptTimedKeys>, *seconds, *timedKeys);
         } else if (command == "wait") {
             const auto seconds = secondsIn(argument, kLongestWait);
             if (!seconds) return fail("wait needs a number of seconds from 0 to 86400");

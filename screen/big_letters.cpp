@@ -15,8 +15,8 @@ namespace {
 // The mouth cell: each character is printed here, and its dots are read back from here.
 constexpr int kMouthRow = 9;
 constexpr int kMouthColumn = 8;
-constexpr float kMouthX = 56;
-constexpr float kMouthY = 64;
+constexpr int kMouthX = 56;
+constexpr int kMouthY = 64;
 constexpr std::string_view kEmptyMouth = "   ";  // columns 7-9 of the mouth row
 
 constexpr float kSpeechLeft = 120;

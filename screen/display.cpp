@@ -248,10 +248,9 @@ void Display::drawCircle(float x, float y, float radius, int colour) {
     step(kCostCircle);
 }
 
-int Display::readPixel(float x, float y) const {
-    const int px = roundToPixel(x), py = roundToPixel(y);
-    if (px < 0 || py < 0 || px >= kScreenWidth || py >= kScreenHeight) return 0;
-    return pixels_[static_cast<std::size_t>(py * kScreenWidth + px)];
+int Display::readPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return 0;
+    return pixels_[static_cast<std::size_t>(y * kScreenWidth + x)];
 }
 
 void Display::setColours(int foreground, int background) {

@@ -56,7 +56,7 @@ class Display {
     void drawFilledBox(float x1, float y1, float x2, float y2, int colour);
     void drawCircle(float x, float y, float radius);
     void drawCircle(float x, float y, float radius, int colour);
-    int readPixel(float x, float y) const;
+    int readPixel(int x, int y) const;
     void setColours(int foreground, int background);
     void beep();
 

@@ -133,9 +133,9 @@ TEST(SharpScale, TheTitleIsShownFaithfullyEverywhere) {
         const PixelSize fitted = fittedIn(window);
         const RgbPicture scaled = sharpScale(screen, fitted);
         // How much of source pixel s lies in device pixel d, along one axis.
-        const auto share = [](int s, int d, int source, int fitted) {
-            const double low = double(d) * source / fitted, high = double(d + 1) * source / fitted;
-            return std::max(0.0, std::min(high, s + 1.0) - std::max(low, double(s))) * fitted /
+        const auto share = [](int s, int d, int source, int target) {
+            const double low = double(d) * source / target, high = double(d + 1) * source / target;
+            return std::max(0.0, std::min(high, s + 1.0) - std::max(low, double(s))) * target /
                    source;
         };
         double worst = 0;

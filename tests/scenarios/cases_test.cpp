@@ -93,7 +93,7 @@ TEST_P(Scenario, WritesItsExpectedOutputsAndEndsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Scenario, ::testing::ValuesIn(caseNames()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace dumo::testing

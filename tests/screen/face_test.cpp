@@ -145,7 +145,7 @@ TEST_P(FigureTest, DrawsExactlyItsElements) {
 
 INSTANTIATE_TEST_SUITE_P(AllFigures, FigureTest,
                          ::testing::Values('A', 'B', 'C', 'D', 'E', 'F', 'G'),
-                         [](const auto& info) { return std::string(1, info.param); });
+                         [](const auto& test) { return std::string(1, test.param); });
 
 TEST_F(FaceTest, ExpressionSelectsTheFiguresDrawnOnTopOfEachOther) {
     struct Case {

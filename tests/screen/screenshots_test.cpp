@@ -91,8 +91,10 @@ TEST_F(Screenshots, FaceSheet) {
         const int left = 8 + 90 * expression, top = 40;
         for (int y = 0; y < 100; ++y)
             for (int x = 0; x < 90; ++x)
-                if (const int a = face.readPixel(x, y); a != 0)
-                    d.drawFilledBox(left + x, top + y, left + x, top + y, a);
+                if (const int a = face.readPixel(x, y); a != 0) {
+                    const auto px = static_cast<float>(left + x), py = static_cast<float>(top + y);
+                    d.drawFilledBox(px, py, px, py, a);
+                }
         d.moveCursor(19, 7 + 11 * expression);
         d.printLine(std::string(1, static_cast<char>('0' + expression)));
     }
