@@ -14,6 +14,8 @@ bash scripts/install-deps.sh package web
 source scripts/source-date.sh
 dist=$(realpath -m "${1:-dist}")
 
+git rev-parse --verify -q HEAD >/dev/null ||
+    { echo "release.sh: a release is made of a commit, and this is no git work tree" >&2; exit 1; }
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
     echo "release.sh: the work tree has changes not committed; the release is of the last commit alone" >&2
 work=$(mktemp -d)
@@ -25,8 +27,9 @@ git archive HEAD | tar -x -C "$work/source"
 deb=$(bash "$work/source/scripts/package.sh" "$work/package" | tail -n 1)
 version=$(dpkg-deb -f "$deb" Version)
 
+# emcmake says which command it runs: only the build's own messages pass.
 emcmake cmake -S "$work/source" -B "$work/web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DDUMO_ICON_TOOL="$work/package/dumopd-icon" >/dev/null
+    -DDUMO_ICON_TOOL="$work/package/dumopd-icon" 2> >(grep -v '^configure: ' >&2) >/dev/null
 cmake --build "$work/web" >/dev/null
 
 # The page's files are those its service worker keeps, and the worker itself.
