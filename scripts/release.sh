@@ -14,7 +14,7 @@ bash scripts/install-deps.sh package web
 source scripts/source-date.sh
 dist=$(realpath -m "${1:-dist}")
 
-git rev-parse --verify -q HEAD >/dev/null ||
+git rev-parse --verify -q HEAD >/dev/null 2>&1 ||
     { echo "release.sh: a release is made of a commit, and this is no git work tree" >&2; exit 1; }
 [ -z "$(git status --porcelain --untracked-files=no)" ] ||
     echo "release.sh: the work tree has changes not committed; the release is of the last commit alone" >&2
