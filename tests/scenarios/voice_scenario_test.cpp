@@ -73,7 +73,7 @@ TEST(VoiceScenario, EveryTextTheCharacterShowsIsSaidInSmallLetters) {
         {"Sai come funziono?", "sai come funziono?"},
         {"Sai già di cosa parlare?", "sai già di cosa parlare?"},
         {rows[0][6], "parli di un animale?"},
-        {"Vuoi smettere? (S/N)", "vuoi smettere? (s/n)"},
+        {"Vuoi smettere? (S/N)", "vuoi smettere? sì o no?"},
         {plea, plea},
         {"Ah, meno male!", "ah, meno male!"},
         {rows[1][6], "! avrei preferito un'altra risposta, comunque..."},
