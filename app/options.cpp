@@ -70,6 +70,19 @@ std::string takeSpeed(Options& o, const std::string& v) {
     return "";
 }
 
+// eSpeak NG's own range: slower is hard to follow, faster than any child reads along.
+std::string takeVoiceRate(Options& o, const std::string& v) {
+    int rate = 0;
+    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), rate);
+    if (ec != std::errc{} || end != v.data() + v.size() || rate < platform::kSlowestVoice ||
+        rate > platform::kFastestVoice) {
+        return "vuole un numero intero da " + std::to_string(platform::kSlowestVoice) + " a " +
+               std::to_string(platform::kFastestVoice) + ", non " + quoted(v);
+    }
+    o.voiceRate = rate;
+    return "";
+}
+
 std::string takeClock(Options& o, const std::string& v) {
     o.clock = platform::parseClock(v);
     return o.clock ? "" : "vuole \"AAAA-MM-GG HH:MM:SS\", non " + quoted(v);
@@ -119,6 +132,8 @@ constexpr OptionRow kOptions[] = {
          o.voice = true;
          return std::string();
      }},
+    {"--voice-rate", "N", "la voce: N parole al minuto, da 80 a 450 (di solito 140)",
+     takeVoiceRate},
     {"--report-start", "", "per le misure: su stderr l'ora del primo quadro mostrato",
      [](Options& o, const std::string&) {
          o.reportFirstFrame = true;
@@ -211,12 +226,11 @@ std::string helpText(engine::Edition edition) {
         text.append("  ").append(left).append(row.help).append("\n");
     }
     text +=
-        "\nTasti funzione: F1 elenco dei tasti; F2, F3, F4 testi per l'insegnante (obbi,\n"
-        "dida, manu); F5 istruzioni; F6 cambio interlocutore; F8 colori; F9 il dialogo\n"
-        "(stampa, da capo, uscita); F10 uscita; F11 o Alt+Invio schermo intero;\n"
-        "F12 la voce, accesa o spenta.\n"
-        "I testi obbi, dida e manu si cercano nella cartella corrente, poi nella\n"
-        "cartella share/dumopd dell'installazione (come /usr/share/dumopd).\n";
+        "\nTasti funzione, che agiscono quando Invio chiude la riga: F1 elenco dei tasti;\n"
+        "F2, F3, F4 testi per l'insegnante (obbi, dida, manu); F5 istruzioni; F6 cambio\n"
+        "interlocutore; F8 colori; F9 il dialogo (stampa, da capo, uscita); F10 uscita.\n"
+        "Subito: F11 o Alt+Invio schermo intero; F12 la voce, accesa o spenta. I testi\n"
+        "obbi, dida e manu si cercano qui, poi in share/dumopd (come /usr/share/dumopd).\n";
     return text;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/case_conversion.h"
 #include "platform/host.h"
+#include "platform/speech_synth.h"
 
 namespace dumo::app {
 
@@ -25,6 +26,7 @@ struct Options {
     bool reportFirstFrame = false;        // the window says on standard error when it first shows
     bool voice = false;                   // the character's replies said aloud from the start
     std::optional<std::string> voiceWav;  // folder for the WAV file of each text said
+    int voiceRate = platform::kVoiceWordsPerMinute;  // the voice's words a minute
     bool help = false;
     bool version = false;
 };

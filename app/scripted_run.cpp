@@ -18,6 +18,7 @@ platform::ScriptHostOptions scriptHostOptions(const Options& options) {
     hostOptions.helpFolders = platform::helpTextFolders();
     hostOptions.voice = options.voice;
     hostOptions.voiceWavFolder = options.voiceWav;
+    hostOptions.voiceRate = options.voiceRate;
     return hostOptions;
 }
 

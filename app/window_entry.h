@@ -15,7 +15,7 @@ namespace dumo::app {
 inline std::unique_ptr<platform::Host> openWindow(const Options& o, std::string& error) {
     return platform::openWindowHost(
         {o.speed, o.printTo, screen::renderFaceIcon(screen::kWindowIconSize), o.reportFirstFrame,
-         o.voice},
+         o.voice, o.voiceRate},
         error);
 }
 

@@ -58,6 +58,7 @@ struct ScriptHostOptions {
     std::optional<std::string> printTo;
     std::vector<std::string> helpFolders;
     bool voice = false;  // the voice on from the start (the key F12 turns it on and off)
+    int voiceRate = kVoiceWordsPerMinute;  // words a minute
     // Where each text said is written as a WAV file, 001.wav, 002.wav, ...
     std::optional<std::string> voiceWavFolder;
 };
@@ -119,7 +120,7 @@ class ScriptHost : public Host {
     std::vector<std::string> failedShots_;
     VoiceSwitch voice_;
     std::vector<std::string> said_;
-    SpeechSynth synth_;
+    SpeechSynth synth_{options_.voiceRate};
     std::vector<std::string> failedSpeech_;
 };
 

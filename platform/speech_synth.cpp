@@ -58,7 +58,6 @@ Espeak load() {
                                   espeakINITIALIZE_DONT_EXIT);
     if (rate <= 0) return e;
     if (e.setVoiceByName(kVoiceName) != EE_OK) return e;
-    e.setParameter(espeakRATE, kVoiceWordsPerMinute, 0);
     e.setParameter(espeakPITCH, kVoicePitch, 0);
     e.setParameter(espeakRANGE, kVoicePitchRange, 0);
     e.setSynthCallback(receive);
@@ -84,6 +83,7 @@ bool SpeechSynth::ready() {
 bool SpeechSynth::synthesise(const std::string& utf8, const SampleSink& sink) {
     if (!ready()) return false;
     Call call{&sink};
+    espeak().setParameter(espeakRATE, wordsPerMinute_, 0);  // the one synthesiser is shared
     const espeak_ERROR result = espeak().synth(utf8.c_str(), utf8.size() + 1, 0, POS_CHARACTER, 0,
                                                espeakCHARS_UTF8, nullptr, &call);
     return result == EE_OK;

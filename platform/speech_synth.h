@@ -16,14 +16,19 @@ namespace dumo::platform {
 // talks, for children who follow the letters.
 inline constexpr const char* kVoiceName = "it";
 inline constexpr int kVoiceWordsPerMinute = 140;  // eSpeak NG speaks 175 unless told
-inline constexpr int kVoicePitch = 65;            // 0..100, 50 is the voice's own
-inline constexpr int kVoicePitchRange = 70;       // 0 is a monotone, 50 the voice's own
+// The rates --voice-rate takes: eSpeak NG's own range, from slow and clear to very fast.
+inline constexpr int kSlowestVoice = 80;
+inline constexpr int kFastestVoice = 450;
+inline constexpr int kVoicePitch = 65;       // 0..100, 50 is the voice's own
+inline constexpr int kVoicePitchRange = 70;  // 0 is a monotone, 50 the voice's own
 
 // Mono 16-bit samples as they come; return false to stop the synthesis there.
 using SampleSink = std::function<bool(std::span<const std::int16_t>)>;
 
 class SpeechSynth {
   public:
+    explicit SpeechSynth(int wordsPerMinute = kVoiceWordsPerMinute)
+        : wordsPerMinute_(wordsPerMinute) {}
     // Loads and starts the synthesiser at the first call; false when it is not installed.
     bool ready();
     // Samples a second of what synthesise gives (0 before ready()).
@@ -33,6 +38,7 @@ class SpeechSynth {
     bool synthesise(const std::string& utf8, const SampleSink& sink);
 
   private:
+    int wordsPerMinute_;
     bool tried_ = false;
     int sampleRate_ = 0;
 };

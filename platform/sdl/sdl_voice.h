@@ -18,7 +18,7 @@ namespace dumo::platform {
 
 class Voice {
   public:
-    explicit Voice(Beeper& sound) : sound_(sound) {}
+    Voice(Beeper& sound, int wordsPerMinute) : sound_(sound), synth_(wordsPerMinute) {}
     Voice(const Voice&) = delete;
     Voice& operator=(const Voice&) = delete;
     ~Voice();

@@ -29,6 +29,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kTitle = "D.U.M.O.";
+// The title says whether the voice is on, as the page's button does; the screen itself
+// stays as designed. Plain ASCII: X11 takes no other title from a program in the C locale.
+constexpr const char* kTitleWithVoice = "D.U.M.O. (voce accesa)";
 
 struct SdlDelete {
     void operator()(SDL_Window* p) const { SDL_DestroyWindow(p); }
@@ -88,6 +91,7 @@ class WindowHost final : public Host {
     void upload();
     void toggleFullscreen();
     void setIcon();
+    void showVoiceInTitle();
     // Says a text through the sound device of the beep; an empty one cuts the voice off.
     void say(const std::string& utf8Text);
 
@@ -97,7 +101,7 @@ class WindowHost final : public Host {
     SdlPtr<SDL_Renderer> renderer_;
     std::optional<SharpPresenter> presenter_;
     Beeper beeper_;
-    Voice speaker_{beeper_};  // stops before the sound device closes
+    Voice speaker_{beeper_, options_.voiceRate};  // stops before the sound device closes
 
     std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight);
     std::array<std::uint32_t, 16> rgb_{};
@@ -122,8 +126,8 @@ bool WindowHost::create(std::string& error) {
     SDL_Rect desktop{0, 0, 1024, 768};
     SDL_GetDisplayUsableBounds(0, &desktop);
     const PixelSize size = defaultWindowSize(desktop.w, desktop.h);
-    window_.reset(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   size.width, size.height,
+    window_.reset(SDL_CreateWindow(voice_.on() ? kTitleWithVoice : kTitle, SDL_WINDOWPOS_CENTERED,
+                                   SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window_) {
         setIcon();
@@ -289,6 +293,7 @@ void WindowHost::handle(const SDL_Event& event) {
             const KeyPress press = meaningOfKeyDown(k.keysym.sym, k.keysym.mod, k.repeat != 0);
             if (press.meaning == KeyPress::Meaning::Deliver) {
                 pressKey(press.key, keys_, voice_, [this](const std::string& text) { say(text); });
+                if (press.key == Key::ofFunction(VoiceSwitch::kKey)) showVoiceInTitle();
             }
             if (press.meaning == KeyPress::Meaning::ToggleFullscreen) toggleFullscreen();
             break;
@@ -324,6 +329,10 @@ void WindowHost::render() {
 void WindowHost::upload() {
     presenter_->setScreen(FrameView{pixels_, rgb_});
     textureStale_ = false;
+}
+
+void WindowHost::showVoiceInTitle() {
+    SDL_SetWindowTitle(window_.get(), voice_.on() ? kTitleWithVoice : kTitle);
 }
 
 void WindowHost::toggleFullscreen() {

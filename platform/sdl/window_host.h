@@ -9,6 +9,7 @@
 
 #include "platform/host.h"
 #include "platform/rgba_image.h"
+#include "platform/speech_synth.h"
 
 namespace dumo::platform {
 
@@ -19,7 +20,8 @@ struct WindowOptions {
     // One line on standard error when the first frame is shown, with the time since the
     // epoch: how scripts/measure-window.sh times the start-up.
     bool reportFirstFrame = false;
-    bool voice = false;  // the voice on from the start (F12 turns it on and off)
+    bool voice = false;                    // the voice on from the start (F12 turns it on and off)
+    int voiceRate = kVoiceWordsPerMinute;  // words a minute
 };
 
 // Opens the window; none, with `error` set to one clear line, when no display can be opened.

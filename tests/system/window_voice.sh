@@ -4,8 +4,8 @@
 # The window's voice under Xvfb, heard through SDL's disk audio driver (the sound the
 # device plays, written to a file): with --voice the title's name and the greeting are
 # heard over the title's beep, without it the beep alone; F12 turns it on in a run started
-# without it. Each run then ends through F10 and its yeses, so the sanitizers see the
-# synthesiser's thread and library to the end.
+# without it, and the window's title says so. Each run then ends through F10 and its
+# yeses, so the sanitizers see the synthesiser's thread and library to the end.
 # Usage: window_voice.sh PATH-OF-dumopd-b
 set -uo pipefail
 
@@ -53,10 +53,16 @@ run() {
         >/dev/null 2>"$work/$name.err" &
     app=$!
     local window
-    window=$(timeout 30 xdotool search --sync --name '^D\.U\.M\.O\.$' | head -1) ||
+    window=$(timeout 30 xdotool search --sync --name '^D\.U\.M\.O\.' | head -1) ||
         fail "$name: no window"
     sleep 2
-    for key in "$@" F10 Return s s s s s s; do
+    xdotool getwindowname "$window" >"$work/$name.title"
+    for key in "$@"; do
+        xdotool key --window "$window" "$key" 2>/dev/null
+        sleep 1
+    done
+    xdotool getwindowname "$window" >>"$work/$name.title"
+    for key in F10 Return s s s s s s; do
         kill -0 "$app" 2>/dev/null || break
         xdotool key --window "$window" "$key" 2>/dev/null
         sleep 1
@@ -78,4 +84,10 @@ echo "samples heard: $quiet without the voice, $spoken with --voice, $switched a
 # The beep is a quarter of a second; "dumo" and "ciao!" add more than half a second.
 [ "$spoken" -gt $((quiet + 24000)) ] || fail "--voice is not heard over the beep"
 [ "$switched" -gt $((quiet + 24000)) ] || fail "F12 did not turn the voice on"
+# The title, at the start and after the keys: it says when the voice is on.
+titles() { tr '\n' '|' <"$work/$1.title"; }
+[ "$(titles quiet)" = "D.U.M.O.|D.U.M.O.|" ] || fail "title without the voice: $(titles quiet)"
+[ "$(titles spoken)" = "D.U.M.O. (voce accesa)|D.U.M.O. (voce accesa)|" ] ||
+    fail "title with --voice: $(titles spoken)"
+[ "$(titles switched)" = "D.U.M.O.|D.U.M.O. (voce accesa)|" ] || fail "title after F12: $(titles switched)"
 echo "PASS"
