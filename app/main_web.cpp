@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     options.speed = address.options.speed;
     options.clock = address.options.clock;
     options.voice = address.options.voice;
+    options.voiceRate = address.options.voiceRate;
     for (const std::string& notice : address.notices) platform::showPageNotice(notice);
     const auto host = platform::openWebHost(options);
     // The page never closes: after the end it shows the last screen and starts again when

@@ -72,10 +72,11 @@ std::string takeSpeed(Options& o, const std::string& v) {
 
 // eSpeak NG's own range: slower is hard to follow, faster than any child reads along.
 std::string takeVoiceRate(Options& o, const std::string& v) {
-    int rate = 0;
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), rate);
-    if (ec != std::errc{} || end != v.data() + v.size() || rate < platform::kSlowestVoice ||
-        rate > platform::kFastestVoice) {
+    const bool digits = !v.empty() && v.size() <= 3 && std::all_of(v.begin(), v.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    const int rate = digits ? std::stoi(v) : 0;
+    if (rate < platform::kSlowestVoice || rate > platform::kFastestVoice) {
         return "vuole un numero intero da " + std::to_string(platform::kSlowestVoice) + " a " +
                std::to_string(platform::kFastestVoice) + ", non " + quoted(v);
     }

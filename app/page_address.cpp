@@ -20,6 +20,7 @@ constexpr AddressRow kAddressRows[] = {
     {"speed", "--speed", false},
     {"clock", "--clock", false},
     {"voice", "--voice", true},
+    {"rate", "--voice-rate", false},
 };
 
 int hexDigit(char c) {
@@ -74,6 +75,8 @@ std::string take(Options& options, const AddressRow& row, const std::string& val
         options.voice = parsed.options.voice;
     } else if (row.option == "--speed") {
         options.speed = parsed.options.speed;
+    } else if (row.option == "--voice-rate") {
+        options.voiceRate = parsed.options.voiceRate;
     } else {
         options.clock = parsed.options.clock;
     }

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The DUMOPD developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's address (?edition=a&speed=2&voice=1&clock=...), read by the command line's own
-// rules: ?speed, ?clock and ?voice go through the option table as --speed, --clock and
-// --voice, so the page takes what the programs take and refuses what they refuse.
+// The page's address (?edition=a&speed=2&voice=1&rate=200&clock=...), read by the command
+// line's own rules: ?speed, ?clock, ?voice and ?rate go through the option table as --speed,
+// --clock, --voice and --voice-rate, so the page takes what the programs take and refuses
+// what they refuse.
 #pragma once
 
 #include <string>

@@ -56,8 +56,10 @@ EM_JS(void, page_take_text, (char* text, int size), {
 EM_JS(double, page_take_passed_seconds, (), { return Module.page.takePassedSeconds(); });
 EM_JS(void, page_beep, (), { Module.page.beep(); });
 // Says a UTF-8 text with the browser's Italian voice, cutting off what was being said
-// (an empty text only cuts it off); `on` shows on the page whether the voice is on.
-EM_JS(void, page_speak, (const char* utf8), { Module.page.speak(UTF8ToString(utf8)); });
+// (an empty text only cuts it off), `pace` times as fast as its usual; `on` shows on the
+// page whether the voice is on.
+EM_JS(void, page_speak, (const char* utf8, double pace),
+      { Module.page.speak(UTF8ToString(utf8), pace); });
 EM_JS(void, page_show_voice, (int on), { Module.page.showVoice(on !== 0); });
 EM_JS(int, page_print, (const void* utf8, int size), {
     return Module.page.print(HEAPU8.slice(utf8, utf8 + size)) ? 1 : 0;
@@ -113,8 +115,8 @@ class BrowserHost : public WebHost {
     void show();
     // Whether the program waits on a clock of its own rather than the real one.
     bool virtualClock() const { return options_.clock.has_value(); }
-    // Says a text with the browser's voice (an empty one only cuts it off), first showing on
-    // the page that the voice has come on or gone off.
+    // Says a text with the browser's voice at the rate asked for (an empty one only cuts it
+    // off), first showing on the page that the voice has come on or gone off.
     void say(const std::string& utf8Text);
 
     WebOptions options_;
@@ -266,7 +268,7 @@ void BrowserHost::speak(const std::string& utf8Text) {
 
 void BrowserHost::say(const std::string& utf8Text) {
     if (voiceShown_ != voice_.on()) page_show_voice(voiceShown_ = voice_.on());
-    page_speak(utf8Text.c_str());
+    page_speak(utf8Text.c_str(), static_cast<double>(options_.voiceRate) / kVoiceWordsPerMinute);
 }
 
 void BrowserHost::waitForRestart(const FrameView& frame) {

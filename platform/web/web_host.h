@@ -10,14 +10,16 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/speech_synth.h"
 
 namespace dumo::platform {
 
 struct WebOptions {
-    double speed = 1.0;             // pace of the drawing: 1 as designed, 0 at once
-    std::optional<DateTime> clock;  // a virtual clock starting there, moved on as the
-                                    // script host moves its own; none: the real clock
-    bool voice = false;             // the voice on from the start (F12 turns it on and off)
+    double speed = 1.0;                    // pace of the drawing: 1 as designed, 0 at once
+    std::optional<DateTime> clock;         // a virtual clock starting there, moved on as the
+                                           // script host moves its own; none: the real clock
+    bool voice = false;                    // the voice on from the start (F12 turns it on and off)
+    int voiceRate = kVoiceWordsPerMinute;  // words a minute, as the window's voice takes them
 };
 
 class WebHost : public Host {

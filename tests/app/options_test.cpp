@@ -40,6 +40,28 @@ TEST(Options, TheVoiceIsOffUnlessAskedForAndItsWavFilesTurnItOn) {
     EXPECT_EQ(parse({"--voice-wav"}).error, "--voice-wav vuole un valore, DIR");
 }
 
+// eSpeak NG's range of words a minute, a row on each side of both ends.
+TEST(Options, TheVoiceRateTakesEightyToFourHundredFifty) {
+    EXPECT_EQ(parse({}).options.voiceRate, 140);
+    struct Case {
+        const char* value;
+        int rate;  // 0: refused
+    };
+    for (const Case& c :
+         {Case{"80", 80}, Case{"450", 450}, Case{"200", 200}, Case{"79", 0}, Case{"451", 0},
+          Case{"140.5", 0}, Case{"", 0}, Case{"-140", 0}, Case{"99999999999", 0}}) {
+        const auto p = parse({"--voice-rate", c.value});
+        if (c.rate == 0) {
+            EXPECT_EQ(p.error,
+                      std::string("--voice-rate vuole un numero intero da 80 a 450, non \"") +
+                          c.value + "\"");
+        } else {
+            EXPECT_EQ(p.error, "") << c.value;
+            EXPECT_EQ(p.options.voiceRate, c.rate);
+        }
+    }
+}
+
 // An empty file or folder name would mean the root folder ("/001.wav"): every option that
 // takes one refuses it, whether the value follows a blank or an "=".
 TEST(Options, AnEmptyFileOrFolderNameIsRefused) {

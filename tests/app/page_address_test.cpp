@@ -7,8 +7,10 @@
 namespace dumo::app {
 
 TEST(PageAddress, TakesWhatTheCommandLineTakes) {
-    const auto a = readPageAddress("?edition=a&speed=2&voice=1&clock=2026-01-15%2009%3A30%3A00");
+    const auto a =
+        readPageAddress("?edition=a&speed=2&voice=1&rate=200&clock=2026-01-15%2009%3A30%3A00");
     EXPECT_EQ(a.edition, engine::Edition::A);
+    EXPECT_EQ(a.options.voiceRate, 200);
     EXPECT_EQ(a.options.speed, 2.0);
     EXPECT_TRUE(a.options.voice);
     ASSERT_TRUE(a.options.clock);
@@ -42,6 +44,9 @@ TEST(PageAddress, ARefusedValueIsSaidInTheProgramsWordsAndTheDefaultStays) {
         {"clock=ieri",
          "--clock vuole \"AAAA-MM-GG HH:MM:SS\", non \"ieri\": uso il valore solito."},
         {"voice=si", "?voice vuole 1 o 0, non \"si\": uso il valore solito."},
+        {"rate=500",
+         "--voice-rate vuole un numero intero da 80 a 450, non \"500\": uso il "
+         "valore solito."},
         {"edition=c%0A", "?edition vuole a o b, non \"c?\": uso la B."},
         {"speed=%zz",
          "--speed vuole 0 o un numero da 0.01 a 100, non \"%zz\": uso il valore solito."},
@@ -54,6 +59,7 @@ TEST(PageAddress, ARefusedValueIsSaidInTheProgramsWordsAndTheDefaultStays) {
         EXPECT_EQ(a.options.speed, 1.0) << c.query;
         EXPECT_FALSE(a.options.clock);
         EXPECT_FALSE(a.options.voice);
+        EXPECT_EQ(a.options.voiceRate, 140) << c.query;
     }
 }
 

@@ -160,6 +160,16 @@ module.exports = {
     assert.strictEqual((await said(run))[0], null, "F1 cuts off what is being said");
     await run.close();
 
+    // ?rate= as --voice-rate: twice the usual words a minute, twice the usual pace.
+    const fast = await PageRun.open(browser, pageUrl("b", "&voice=1&rate=280"), {
+      beforeLoad: withVoices(italian),
+    });
+    await fast.run(parseKeyFile("key x\n"));
+    const fastTexts = (await said(fast)).filter((u) => u !== null);
+    assert.ok(fastTexts.length > 0, "said nothing at ?rate=280");
+    for (const u of fastTexts) assert.strictEqual(u.rate, texts[0].rate * 2);
+    await fast.close();
+
     const english = [{ name: "English", lang: "en-US" }];
     const silent = await PageRun.open(browser, pageUrl("b", "&voice=1"), {
       beforeLoad: withVoices(english),

@@ -186,7 +186,7 @@
       dumo.beeps += 1;
       DumoSound.beep();
     },
-    speak: (text) => DumoVoice.speak(text),
+    speak: (text, pace) => DumoVoice.speak(text, pace),
     showVoice(on) {
       $("voice").setAttribute("aria-pressed", on ? "true" : "false");
     },

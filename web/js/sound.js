@@ -52,8 +52,9 @@ var DumoVoice = (function () {
     return window.speechSynthesis.getVoices().find((v) => /^it([-_]|$)/i.test(v.lang)) || null;
   }
 
-  // Cuts off what is being said and starts `text` (an empty one only cuts off).
-  function speak(text) {
+  // Cuts off what is being said and starts `text` (an empty one only cuts off), `pace`
+  // times as fast as usual (?rate= over the window's usual words a minute).
+  function speak(text, pace) {
     const synthesis = window.speechSynthesis;
     if (!synthesis) return;
     synthesis.cancel();
@@ -62,7 +63,7 @@ var DumoVoice = (function () {
     const utterance = new SpeechSynthesisUtterance(text);
     utterance.voice = voice;
     utterance.lang = voice.lang;
-    utterance.rate = RATE;
+    utterance.rate = RATE * (pace || 1);
     utterance.pitch = PITCH;
     synthesis.speak(utterance);
   }
