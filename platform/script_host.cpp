@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/cp437.h"
+#include "platform/output_file.h"
 #include "platform/png_file.h"
 #include "platform/printer.h"
 #include "platform/text_files.h"
@@ -334,9 +335,12 @@ void ScriptHost::say(const std::string& utf8Text) {
 }
 
 void ScriptHost::writeSpeech(const std::string& utf8Text) {
-    char name[16];
-    std::snprintf(name, sizeof name, "%03zu.wav", said_.size());
-    const std::string path = *options_.voiceWavFolder + "/" + name;
+    char number[16];
+    std::snprintf(number, sizeof number, "%03zu", said_.size());
+    const std::string stem = *options_.voiceWavFolder + "/" + number;
+    // The text said beside its sound, so that every text can be read as it was given.
+    if (!writeWholeFile(stem + ".txt", utf8Text + "\n")) failedSpeech_.push_back(stem + ".txt");
+    const std::string path = stem + ".wav";
     std::vector<std::int16_t> samples;
     const bool said = synth_.synthesise(utf8Text, [&](std::span<const std::int16_t> chunk) {
         samples.insert(samples.end(), chunk.begin(), chunk.end());

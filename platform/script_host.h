@@ -59,7 +59,8 @@ struct ScriptHostOptions {
     std::vector<std::string> helpFolders;
     bool voice = false;  // the voice on from the start (the key F12 turns it on and off)
     int voiceRate = kVoiceWordsPerMinute;  // words a minute
-    // Where each text said is written as a WAV file, 001.wav, 002.wav, ...
+    // Where each text said is written as a WAV file, 001.wav, 002.wav, ..., and beside it
+    // the text (UTF-8, one line), 001.txt, 002.txt, ...
     std::optional<std::string> voiceWavFolder;
 };
 

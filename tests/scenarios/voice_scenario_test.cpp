@@ -200,6 +200,11 @@ TEST(VoiceScenario, EachTextSaidIsAWavFileAndLongerTextsLastLonger) {
         files.push_back(w);
     }
     EXPECT_FALSE(std::filesystem::exists(r.shots + "/wav/004.wav"));
+    // Beside each sound, the text said.
+    for (std::size_t i = 0; i < r.said.size(); ++i) {
+        const std::string name = "00" + std::to_string(i + 1) + ".txt";
+        EXPECT_EQ(readFile(r.shots + "/wav/" + name), r.said[i] + "\n") << name;
+    }
     // "dumo", "ciao!", then a reply of several words.
     EXPECT_LT(r.said[0].size(), r.said[2].size());
     EXPECT_GT(files[0].seconds(), 0.15);
@@ -213,7 +218,27 @@ TEST(VoiceScenario, AWavFileThatCannotBeWrittenIsReported) {
     options.voiceWavFolder = "/nonexistent/dumo-voice";
     platform::ScriptHost host({}, options);
     host.speak("ciao");
-    EXPECT_EQ(host.failedSpeech(), std::vector<std::string>{"/nonexistent/dumo-voice/001.wav"});
+    EXPECT_EQ(host.failedSpeech(), (std::vector<std::string>{"/nonexistent/dumo-voice/001.txt",
+                                                             "/nonexistent/dumo-voice/001.wav"}));
+}
+
+// The rate reaches the one synthesiser the process holds, whichever host asks for it.
+TEST(VoiceScenario, AFasterVoiceSaysTheSameTextInLessTime) {
+    const auto seconds = [](int rate) {
+        const std::string folder =
+            std::string(DUMO_BINARY_DIR) + "/scenarios/voice_rate_" + std::to_string(rate);
+        std::filesystem::create_directories(folder);
+        platform::ScriptHostOptions options;
+        options.voice = true;
+        options.voiceWavFolder = folder;
+        options.voiceRate = rate;
+        platform::ScriptHost host({}, options);
+        host.speak("la città è più bella di quanto pensassi");
+        return readWav(folder + "/001.wav").seconds();
+    };
+    const double usual = seconds(140), fast = seconds(280), slow = seconds(80);
+    EXPECT_LT(fast, usual * 0.7);
+    EXPECT_GT(slow, usual * 1.3);
 }
 
 }  // namespace
