@@ -28,9 +28,13 @@ set(DUMO_GENERATED_DIR ${CMAKE_BINARY_DIR}/packaging)
 
 install(FILES data/obbi data/dida data/manu DESTINATION ${CMAKE_INSTALL_DATADIR}/dumopd)
 
-# A menu entry for each edition.
+# A menu entry for each edition; its comment says what the edition does differently, so a
+# teacher knows which to choose.
+set(DUMO_EDITION_COMMENT_A "Edizione A: nelle risposte in maiuscolo le lettere accentate restano minuscole (CITTà), un dato scritto male riceve l'avviso «Ricominciare da capo», dei testi per l'insegnante (F2, F3, F4) mostra solo la prima parte.")
+set(DUMO_EDITION_COMMENT_B "Edizione B: nelle risposte in maiuscolo anche le lettere accentate sono maiuscole (CITTÀ), un dato scritto male riceve l'avviso «Cominciare da capo», i testi per l'insegnante (F2, F3, F4) si mostrano per intero, fino alla riga «fine».")
 foreach(DUMO_EDITION A B)
   string(TOLOWER ${DUMO_EDITION} DUMO_EDITION_LOWER)
+  set(DUMO_EDITION_COMMENT ${DUMO_EDITION_COMMENT_${DUMO_EDITION}})
   configure_file(${DUMO_PACKAGING_DIR}/dumopd.desktop.in
     ${DUMO_GENERATED_DIR}/dumopd-${DUMO_EDITION_LOWER}.desktop @ONLY)
   install(FILES ${DUMO_GENERATED_DIR}/dumopd-${DUMO_EDITION_LOWER}.desktop

@@ -73,6 +73,8 @@ for edition in a b; do
     grep -qx "Icon=dumopd" "$entry" || fail "dumopd-$edition.desktop does not show the icon"
     grep -qx "Exec=dumopd-$edition --voice" "$entry" && grep -qx "Name=D.U.M.O. con la voce" "$entry" ||
         fail "dumopd-$edition.desktop has no action that starts it with the voice"
+    grep -q "^Comment=.*Edizione ${edition^^}: .*CITT" "$entry" ||
+        fail "dumopd-$edition.desktop does not say what edition ${edition^^} does differently"
     grep -q "<launchable type=\"desktop-id\">dumopd-$edition.desktop</launchable>" "$root/$metainfo" ||
         fail "the metainfo does not launch dumopd-$edition.desktop"
     "$root/usr/bin/dumopd-$edition" --version | grep -qx "dumopd-$edition $version (D.U.M.O., edizione ${edition^^})" ||
