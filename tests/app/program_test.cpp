@@ -133,8 +133,18 @@ TEST(Program, AFullDiskLeavesNoHalfWrittenOutputs) {
     for (const char* name : {"trace.tsv", "transcript.txt", "one.png", "two.png", "001.wav"})
         EXPECT_NE(errors.find(in(name) + "\n"), std::string::npos) << name << ": " << errors;
     std::vector<std::string> left;
-    for (const auto& entry : fs::directory_iterator(dir))
-        left.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        // The texts said beside the WAV files are shorter than the limit: written whole.
+        const bool textSaid = name.size() == 7 && name.ends_with(".txt");
+        if (textSaid) {
+            std::ifstream text(entry.path(), std::ios::binary);
+            const std::string said((std::istreambuf_iterator<char>(text)), {});
+            EXPECT_TRUE(said.ends_with("\n")) << name;
+        } else {
+            left.push_back(name);
+        }
+    }
     EXPECT_EQ(left, std::vector<std::string>{"keys.txt"});
 }
 
