@@ -218,7 +218,8 @@ void ScriptHost::present(const FrameView& frame) {
 }
 
 double ScriptHost::nextTimedKey() const {
-    return nextTimed_ < timed_.size() ? timed_[nextTimed_].seconds : kNever;
+    if (nextTimed_ >= timed_.size()) return kNever;
+    return timed_[nextTimed_].seconds;
 }
 
 // The timed keys whose time has come are typed, whatever the program is doing.

@@ -30,7 +30,8 @@ std::optional<TextFile> openHelpText(const std::string& name,
                                      const std::vector<std::string>& folders) {
     // The names are the program's own (obbi, dida, manu), never typed by the user.
     std::vector<std::string> candidates{name};
-    for (const auto& folder : folders) candidates.push_back(folder + "/" + name);
+    for (const auto& folder : folders)
+        candidates.push_back(std::string(folder).append("/").append(name));
     for (const auto& path : candidates) {
         // A folder or a device of that name is no help text: it is passed over as a
         // missing file is.

@@ -42,6 +42,8 @@ package=(
 test=(
     # the format check
     clang-format
+    # the static analysis of the core and the hosts (run-clang-tidy-16 in scripts/test.sh)
+    clang-tidy-16
     # the licence and copyright of every file (reuse lint)
     reuse
     # tests and benchmarks

@@ -17,6 +17,18 @@ cmake --build build/release
 cmake -S . -B build/core -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUMO_WINDOW=OFF -DDUMO_PRINTING=OFF \
     -DDUMO_BENCHMARKS=OFF >/dev/null
 cmake --build build/core
+# clang-tidy's checks (.clang-tidy) over the core and the hosts, files in parallel; a finding
+# fails the run. The window and CUPS are built in build/release, their stand-ins in build/core.
+tidy() {  # build folder, then the files' regex
+    run-clang-tidy-16 -quiet -j "$(nproc)" -p "$1" "$2" >>build/clang-tidy.log 2>&1 || {
+        grep -E 'warning:|error:' build/clang-tidy.log
+        echo "FAIL: clang-tidy found the above (build/clang-tidy.log)"
+        exit 1
+    }
+}
+rm -f build/clang-tidy.log
+tidy build/release "^$PWD/(app|control|engine|platform|responders|screen)/"
+tidy build/core "^$PWD/platform/(no_window|print/no_destination)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"

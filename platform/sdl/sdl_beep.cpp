@@ -105,9 +105,10 @@ void Beeper::open() {
     if (tried_) return;
     tried_ = true;
     if (!SDL_GetHint(SDL_HINT_AUDIODRIVER)) {  // the hint reads the variable too
+        const int count = SDL_GetNumAudioDrivers();
         std::vector<std::string> built;
-        for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
-            built.emplace_back(SDL_GetAudioDriver(i));
+        built.reserve(static_cast<std::size_t>(std::max(count, 0)));
+        for (int i = 0; i < count; ++i) built.emplace_back(SDL_GetAudioDriver(i));
         const std::string driver = chooseAudioDriver(lookForSoundSystem(), built);
         if (driver.empty()) return;
         SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
