@@ -3,10 +3,10 @@
 #include "app/options.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
-#include <locale>
+#include <cstdlib>
 #include <optional>
-#include <sstream>
 
 #include "platform/clock.h"
 
@@ -52,11 +52,12 @@ std::optional<double> decimalNumber(std::string_view text) {
         if (digits() == 0) return std::nullopt;
     }
     if (i != text.size()) return std::nullopt;
-    std::istringstream in{std::string(text)};
-    in.imbue(std::locale::classic());
-    double number = 0;
-    in >> number;
-    if (in.fail()) return std::nullopt;  // out of range too
+    // Options are read before anything could change the C locale, so strtod takes the
+    // point; a C++ stream would bring the whole of the C++ locales into the page.
+    const std::string digitsOnly(text);
+    errno = 0;
+    const double number = std::strtod(digitsOnly.c_str(), nullptr);
+    if (errno == ERANGE) return std::nullopt;  // too large or too small for a double
     return number;
 }
 

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The DUMOPD developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The browser edition's figures (tests/web/bench.js): sizes, time to the title, a turn in
-# the page against the native program. Builds what it needs.
+# the page against the native program; then its first load in Lighthouse, mobile and
+# desktop, served compressed and plain (bench/web/lighthouse.js). Builds what it needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUMO_TESTS=OFF -DDUMO_BENCHMARKS=OFF >/dev/null
@@ -12,6 +13,17 @@ if [ ! -f build/web/build.ninja ]; then
         -DDUMO_ICON_TOOL="$PWD/build/release/dumopd-icon" >/dev/null
 fi
 cmake --build build/web
-cd tests/web
-[ -d node_modules ] || PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
-exec node bench.js "$(realpath ../../build/web)" "$(realpath ../../build/release/dumopd-b)"
+(
+    cd tests/web
+    [ -d node_modules ] || PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+    node bench.js "$(realpath ../../build/web)" "$(realpath ../../build/release/dumopd-b)"
+)
+# The first load in Lighthouse, pinned in bench/web/package-lock.json.
+cd bench/web
+stamp=node_modules/.installed-lock.json
+if ! cmp -s package-lock.json "$stamp" 2>/dev/null; then
+    npm ci --no-audit --no-fund --loglevel=error
+    cp package-lock.json "$stamp"
+fi
+echo
+exec node lighthouse.js "$(realpath ../../build/web)"

@@ -19,4 +19,5 @@ fi
 cmake --build build/web
 port=${PORT:-8000}
 echo "D.U.M.O. on http://localhost:$port/ (Ctrl+C ends)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web
+# Served as docs/deploy.md asks of a school's server: the right types, gzip, no-cache.
+exec python3 scripts/serve-page.py build/web "$port"

@@ -19,7 +19,8 @@ foreach(tag ${scripts})
   string(REPLACE "</script" "<\\/script" text "${text}")
   string(REPLACE "${tag}" "<script>\n${text}</script>" page "${page}")
 endforeach()
-# Nothing to install or cache from a file.
-string(REGEX REPLACE "<link rel=\"(manifest|icon)\"[^>]*>\n?" "" page "${page}")
+# Nothing to install, cache or fetch ahead from a file.
+string(REGEX REPLACE "<!-- The module is fetched[^>]*>\n?" "" page "${page}")
+string(REGEX REPLACE "<link rel=\"(manifest|icon|preload)\"[^>]*>\n?" "" page "${page}")
 file(WRITE ${OUT}.tmp "${page}")
 file(RENAME ${OUT}.tmp ${OUT})

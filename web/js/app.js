@@ -224,8 +224,11 @@
     },
   );
 
-  // Offline after one visit, installable: the service worker keeps the page's files.
+  // Offline after one visit, installable: the service worker keeps the page's files. It
+  // starts once the title is up, so that its copies do not compete with the first load.
   if ("serviceWorker" in navigator && /^https?:$/.test(location.protocol)) {
-    navigator.serviceWorker.register("sw.js").catch((e) => console.warn("dumo: no offline copy:", e));
+    whenWaiting(0).then(() =>
+      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("dumo: no offline copy:", e)),
+    );
   }
 })();
