@@ -5,5 +5,6 @@
 #include "app/window_entry.h"
 
 int main(int argc, char** argv) {
-    return dumo::app::runProgram(argc, argv, dumo::engine::Edition::B, dumo::app::openWindow);
+    return dumo::app::runProgram(argc, argv, dumo::engine::Edition::B, dumo::app::openWindow,
+                                 dumo::platform::printOnDefaultDestination);
 }

@@ -73,7 +73,7 @@ RunResult runOnHost(platform::Host& host, engine::Edition edition, const Options
 }
 
 int runProgram(int argc, const char* const* argv, engine::Edition edition,
-               const WindowHostFactory& openWindow) {
+               const WindowHostFactory& openWindow, platform::PrintDestination printer) {
     const ParsedOptions parsed = parseOptions(argc, argv);
     if (!parsed.error.empty()) {
         std::cerr << optionErrorLine(edition, parsed.error);
@@ -84,7 +84,7 @@ int runProgram(int argc, const char* const* argv, engine::Edition edition,
         std::cout << (options.help ? helpText(edition) : versionText(edition));
         return std::cout.flush() ? 0 : 1;
     }
-    const ProgramStart start{options, edition, openWindow};
+    const ProgramStart start{options, edition, openWindow, printer};
     for (const HostRow& row : kHosts) {
         if (row.chosen(options)) return row.run(start);
     }

@@ -11,6 +11,7 @@
 #include "app/run_on_host.h"
 #include "engine/case_conversion.h"
 #include "platform/host.h"
+#include "platform/printer.h"
 
 namespace dumo::app {
 
@@ -18,14 +19,16 @@ namespace dumo::app {
 using WindowHostFactory =
     std::function<std::unique_ptr<platform::Host>(const Options& options, std::string& error)>;
 
+// `printer`: where printing goes without --print-to (none: there is no printer).
 int runProgram(int argc, const char* const* argv, engine::Edition edition,
-               const WindowHostFactory& openWindow);
+               const WindowHostFactory& openWindow, platform::PrintDestination printer = nullptr);
 
 // What runProgram hands the host the command line chose.
 struct ProgramStart {
     const Options& options;
     engine::Edition edition;
     const WindowHostFactory& openWindow;
+    platform::PrintDestination printer;
 };
 
 struct RunResult {

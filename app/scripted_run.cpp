@@ -10,8 +10,10 @@
 
 namespace dumo::app {
 
-platform::ScriptHostOptions scriptHostOptions(const Options& options) {
+platform::ScriptHostOptions scriptHostOptions(const Options& options,
+                                              platform::PrintDestination printer) {
     platform::ScriptHostOptions hostOptions;
+    hostOptions.printer = printer;
     if (options.clock) hostOptions.clock = *options.clock;
     hostOptions.shotsFolder = options.shots;
     hostOptions.printTo = options.printTo;
@@ -36,7 +38,8 @@ int runScripted(const ProgramStart& start) {
         std::cerr << program << ": " << *options.keys << " " << script.error << "\n";
         return 2;
     }
-    platform::ScriptHost host(std::move(script.commands), scriptHostOptions(options));
+    platform::ScriptHost host(std::move(script.commands),
+                              scriptHostOptions(options, start.printer));
     const int status = runOnHost(host, start.edition, options).status;
     for (const auto& path : host.failedShots()) {
         std::cerr << program << ": cannot write the screenshot " << path << "\n";

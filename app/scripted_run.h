@@ -9,8 +9,10 @@
 
 namespace dumo::app {
 
-// What the script host takes from the command line (its help folders: the installed ones).
-platform::ScriptHostOptions scriptHostOptions(const Options& options);
+// What the script host takes from the command line (its help folders: the installed ones),
+// printing to `printer` without --print-to.
+platform::ScriptHostOptions scriptHostOptions(const Options& options,
+                                              platform::PrintDestination printer = nullptr);
 
 // Reads the key file, runs the program on it and names every output that failed; the exit
 // status (2 for a key file that cannot be read or understood).

@@ -20,9 +20,10 @@ PrintResult printToFile(const std::string& utf8Text, const std::string& path) {
 }  // namespace
 
 PrintResult printText(const std::string& utf8Text, const std::optional<std::string>& toFile,
-                      const WhilePrinting& whilePrinting) {
+                      PrintDestination destination, const WhilePrinting& whilePrinting) {
     if (toFile) return printToFile(utf8Text, *toFile);
-    return printOnDefaultDestination(utf8Text, whilePrinting);
+    if (!destination) return notPrinted(kNoPrinterNotice);
+    return destination(utf8Text, whilePrinting);
 }
 
 }  // namespace dumo::platform

@@ -19,10 +19,6 @@ namespace dumo::platform {
 // ends the wait at once and leaves the job behind.
 using WhilePrinting = std::function<void(std::chrono::steady_clock::time_point until)>;
 
-// How long sending a job may take: a print server that does not answer by then is taken
-// as one that refused the job.
-inline constexpr std::chrono::seconds kPrintTimeLimit{5};
-
 // The notices of a job that is not printed, for the program's screen: no printer (none set
 // up, or a build without printing), and a print file that cannot be written.
 inline constexpr std::string_view kNoPrinterNotice =
@@ -34,13 +30,16 @@ inline PrintResult notPrinted(std::string_view notice) {
     return {false, std::string(notice)};
 }
 
-// Sends `utf8Text` as one text/plain job; with `toFile` it is written there instead.
-PrintResult printText(const std::string& utf8Text, const std::optional<std::string>& toFile,
-                      const WhilePrinting& whilePrinting = {});
+// Where a job goes when it is not written into a file: the print destination a program is
+// linked with (platform/print/destination.h), handed to its host as the window is handed to
+// the program, so the core itself needs no print system. None: there is no printer.
+using PrintDestination = PrintResult (*)(const std::string& utf8Text,
+                                         const WhilePrinting& whilePrinting);
 
-// One text/plain job on the default print destination, through CUPS; a build configured
-// without printing has none and says so (platform/print/).
-PrintResult printOnDefaultDestination(const std::string& utf8Text,
-                                      const WhilePrinting& whilePrinting);
+// Sends `utf8Text` as one text/plain job to `destination`; with `toFile` it is written there
+// instead.
+PrintResult printText(const std::string& utf8Text, const std::optional<std::string>& toFile,
+                      PrintDestination destination = nullptr,
+                      const WhilePrinting& whilePrinting = {});
 
 }  // namespace dumo::platform

@@ -313,7 +313,7 @@ void ScriptHost::beep() {
 }
 
 PrintResult ScriptHost::print(const std::string& utf8Text) {
-    return printText(utf8Text, options_.printTo);
+    return printText(utf8Text, options_.printTo, options_.printer);
 }
 
 std::optional<TextFile> ScriptHost::openTextFile(const std::string& name) {

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/key_queue.h"
+#include "platform/printer.h"
 #include "platform/speech_synth.h"
 #include "platform/voice_switch.h"
 
@@ -56,6 +57,7 @@ struct ScriptHostOptions {
     DateTime clock{2026, 1, 15, 9, 30, 0};
     std::string shotsFolder = ".";
     std::optional<std::string> printTo;
+    PrintDestination printer = nullptr;  // where printing goes without printTo; none: no printer
     std::vector<std::string> helpFolders;
     bool voice = false;  // the voice on from the start (the key F12 turns it on and off)
     int voiceRate = kVoiceWordsPerMinute;  // words a minute

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/cp437.h"
-#include "platform/printer.h"
+#include "platform/print/destination.h"
 
 namespace dumo::platform {
 
@@ -62,7 +62,8 @@ constexpr auto kServeSlice = std::chrono::milliseconds(50);
 // A server that never answers would hold CUPS for a minute or more: the job goes out on a
 // thread of its own, and the wait ends at the time limit with the notice of a refused job.
 PrintResult printOnDefaultDestination(const std::string& utf8Text,
-                                      const WhilePrinting& whilePrinting) {
+                                      const WhilePrinting& whilePrinting,
+                                      std::chrono::steady_clock::duration timeLimit) {
     const auto job = std::make_shared<Job>();
     std::thread([job, utf8Text] {
         PrintResult result = sendJob(utf8Text);
@@ -70,7 +71,7 @@ PrintResult printOnDefaultDestination(const std::string& utf8Text,
         job->result = std::move(result);
         job->done.notify_all();
     }).detach();
-    const auto deadline = std::chrono::steady_clock::now() + kPrintTimeLimit;
+    const auto deadline = std::chrono::steady_clock::now() + timeLimit;
     for (;;) {
         std::unique_lock lock(job->mutex);
         if (job->result) return *job->result;

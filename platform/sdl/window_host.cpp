@@ -220,7 +220,7 @@ void WindowHost::beep() {
 
 PrintResult WindowHost::print(const std::string& utf8Text) {
     // The window goes on answering (a close ends the program at once) while the job is sent.
-    return printText(utf8Text, options_.printTo,
+    return printText(utf8Text, options_.printTo, options_.printer,
                      [this](Clock::time_point until) { waitForEvent(until); });
 }
 

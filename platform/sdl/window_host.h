@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/host.h"
+#include "platform/printer.h"
 #include "platform/rgba_image.h"
 #include "platform/speech_synth.h"
 
@@ -16,7 +17,8 @@ namespace dumo::platform {
 struct WindowOptions {
     double speed = 1.0;  // pace of the drawing: 1 as designed, 0 at once
     std::optional<std::string> printTo;
-    RgbaImage icon;  // the window's icon; none when empty
+    PrintDestination printer = nullptr;  // where printing goes without --print-to
+    RgbaImage icon;                      // the window's icon; none when empty
     // One line on standard error when the first frame is shown, with the time since the
     // epoch: how scripts/measure-window.sh times the start-up.
     bool reportFirstFrame = false;

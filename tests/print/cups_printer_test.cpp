@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The DUMOPD developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Printing through CUPS to a print server that takes the connection and never answers.
-#include "platform/printer.h"
+#include "platform/print/destination.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
+#include <vector>
 
 #include "platform/cp437.h"
 
@@ -41,19 +44,54 @@ class SilentServer {
 
 struct ServeCalled {};
 
-// The job is given up at the time limit with the notice of a refused one; meanwhile the
-// caller is handed the time again and again, and what it throws ends the wait at once.
-TEST(Printer, AServerThatNeverAnswersIsGivenUpAndTheCallerKeepsServing) {
-    SilentServer server;
+constexpr auto kFiveSeconds = std::chrono::seconds(5);
+const std::string kJob = "AMICO - Ciao\r\n";
+
+void useSilentServer(const SilentServer& server) {
     setenv("CUPS_SERVER", server.address().c_str(), 1);
     setenv("PRINTER", "dumo-test", 1);
-    int serves = 0;
-    const PrintResult result = printText("AMICO - Ciao\r\n", std::nullopt, [&](auto) { ++serves; });
+}
+
+// The job is given up with the notice of a refused one five seconds after it went out:
+// meanwhile the caller is handed the time again and again, the last time the deadline itself.
+TEST(Printer, AServerThatNeverAnswersIsGivenUpAfterFiveSecondsAndTheCallerKeepsServing) {
+    SilentServer server;
+    useSilentServer(server);
+    std::vector<std::chrono::steady_clock::time_point> untils;
+    const auto before = std::chrono::steady_clock::now();
+    const PrintResult result = printOnDefaultDestination(kJob, [&](auto until) {
+        untils.push_back(until);
+        std::this_thread::sleep_until(until);
+    });
     EXPECT_FALSE(result.printed);
     EXPECT_EQ(result.message, "La stampante non accetta il dialogo: non è stampato."_cp);
-    EXPECT_GT(serves, 10);
-    EXPECT_THROW(printText("AMICO - Ciao\r\n", std::nullopt, [](auto) { throw ServeCalled{}; }),
-                 ServeCalled);
+    ASSERT_GT(untils.size(), 10u);
+    // The deadline is the limit after the start, which lies between `before` and the first
+    // time handed.
+    EXPECT_GE(untils.back(), before + kFiveSeconds);
+    EXPECT_LE(untils.back() - kFiveSeconds, untils.front());
+}
+
+// A limit passed in: the same ending, sooner; what the caller throws ends the wait at once.
+TEST(Printer, TheTimeLimitIsTheCallersAndAThrowEndsTheWait) {
+    SilentServer server;
+    useSilentServer(server);
+    const auto limit = std::chrono::milliseconds(200);
+    std::vector<std::chrono::steady_clock::time_point> untils;
+    const auto before = std::chrono::steady_clock::now();
+    const PrintResult result = printOnDefaultDestination(
+        kJob,
+        [&](auto until) {
+            untils.push_back(until);
+            std::this_thread::sleep_until(until);
+        },
+        limit);
+    EXPECT_FALSE(result.printed);
+    EXPECT_EQ(result.message, "La stampante non accetta il dialogo: non è stampato."_cp);
+    ASSERT_FALSE(untils.empty());
+    EXPECT_GE(untils.back(), before + limit);
+    EXPECT_LE(untils.back() - limit, untils.front());
+    EXPECT_THROW(printOnDefaultDestination(kJob, [](auto) { throw ServeCalled{}; }), ServeCalled);
 }
 
 }  // namespace
