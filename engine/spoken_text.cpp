@@ -18,13 +18,15 @@ struct Reading {
 
 // Written forms the synthesiser would read wrong, and what it says instead: the name as
 // one word, the keys of a yes-or-no question as the answer they stand for (not "esse barra
-// enne"); "po'" is "poco" cut short, no accent. The first that matches at a place is taken.
-constexpr std::array<Reading, 5> kPhrases = {{
+// enne"); "po'" is "poco" cut short, no accent; "+" joins, as in ">F9< (+ ENTER)". The
+// first that matches at a place is taken.
+constexpr std::array<Reading, 6> kPhrases = {{
     {"d.u.m.o.", "dumo"},
     {"d.u.m.o", "dumo"},
     {"(s/n?)", " sì o no?"_cp},
     {"(s/n)", " sì o no?"_cp},
     {"po'", "po'"},
+    {"+", " e "},
 }};
 
 // An accent written as an apostrophe at the end of a word ("piu'", "perche'", "e'") is the
@@ -39,7 +41,7 @@ constexpr std::array<Reading, 6> kWordEnds = {{
 }};
 
 // Marks that are no words: around key names (">F10<"), quotes, joins. Each is a blank.
-constexpr std::string_view kMarks = "<>@#*_=^|~[]{}\"+/";
+constexpr std::string_view kMarks = "<>@#*_=^|~[]{}\"/";
 
 // Digits in a longer run than this are said one by one, not as one huge number.
 constexpr std::size_t kLongestNumber = 4;

@@ -51,7 +51,7 @@ TEST(SpokenText, TheTextOnScreenAndWhatTheVoiceSays) {
         {"Anche le parole >mio< o >tuo< mi aiutano"_cp, "anche le parole mio o tuo mi aiutano"},
         {"Hai detto: <<CANE>>... Che significa?"_cp, "hai detto: cane ... che significa?"},
         {"@ Ha i cuccioli? F7): Musiche on/off (+ ENTER)"_cp,
-         "ha i cuccioli? f7): musiche on off ( enter)"},
+         "ha i cuccioli? f7): musiche on off ( e enter)"},
         {"   "_cp, ""},
         {""_cp, ""},
     };
