@@ -15,6 +15,7 @@ const { PNG } = require("pngjs");
 
 const { CLOCK, PageRun, differingPixels } = require("./lib/page");
 const { parseKeyFile } = require("./lib/key_file");
+const { serve } = require("./lib/server");
 
 // The script host's screen after `keys` (key-file text ending in "shot NAME").
 function hostScreen(program, keys, name, options = []) {
@@ -115,6 +116,37 @@ function measurePicture() {
   return { width: view.width, height: view.height, lost, merged, blurAcross, blurDown,
     room: { w: Math.floor(stage.width * ratio), h: Math.floor(stage.height * ratio) },
     left: parseFloat(view.style.left) * ratio, top: parseFloat(view.style.top) * ratio };
+}
+
+// Which build the page runs once its update check is over and it has settled (it may open
+// itself again on a new build), and the update notice it shows, if any.
+async function pageBuild(page) {
+  let state = null;
+  let settledFor = 0; // looks: the page may still be about to open again
+  for (let tries = 0; tries < 100 && settledFor < 8; ++tries) {
+    try {
+      const last = state;
+      state = await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update().catch(() => {});
+        await new Promise((r) => setTimeout(r, 200));
+        const update = document.getElementById("update");
+        return {
+          build: window.dumoBuild || 1,
+          update: update.hidden ? "" : document.getElementById("update-text").textContent,
+          settled: !registration.installing && window.dumo.state === "waiting" &&
+            (!registration.waiting || !update.hidden),
+        };
+      });
+      const same = last && last.build === state.build && last.update === state.update;
+      settledFor = state.settled && same ? settledFor + 1 : 0;
+    } catch (e) {
+      state = null; // opening again
+      settledFor = 0;
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  }
+  return { build: state ? state.build : 0, update: state ? state.update : "" };
 }
 
 async function said(run) {
@@ -332,6 +364,53 @@ module.exports = {
     await sameAsHost(run, programB, "key x\nkey g\nline il mio cane\nshot s\n", "s");
     await run.page.setOfflineMode(false);
     await run.close();
+  },
+
+  // A new build arrives whole, past the browser's HTTP cache, from a server that sends only
+  // Last-Modified and from one that sends a max-age: the page says that it is there, then
+  // runs it from its next start, never a mix of the two builds.
+  async "a new build arrives and is said"({ browser, pageDir }) {
+    const notes = [];
+    for (const caching of ["last-modified", "max-age"]) {
+      const dir = fs.mkdtempSync(path.join(os.tmpdir(), "dumo-build-"));
+      fs.cpSync(pageDir, dir, { recursive: true });
+      const dayAgo = new Date(Date.now() - 86400 * 1000);
+      for (const file of fs.readdirSync(dir, { recursive: true })) fs.utimesSync(path.join(dir, file), dayAgo, dayAgo);
+      const server = await serve(dir, { caching });
+      const run = await PageRun.open(browser, `${server.url}index.html?speed=0&clock=${encodeURIComponent(CLOCK)}`);
+      await run.page.waitForFunction(() => navigator.serviceWorker.controller);
+
+      // Build 2: another app.js, and so another worker with another cache.
+      fs.appendFileSync(path.join(dir, "js", "app.js"), "\nwindow.dumoBuild = 2;\n");
+      const worker = path.join(dir, "sw.js");
+      fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(/const CACHE = "dumo-[^"]*"/,
+        'const CACHE = "dumo-build-2"'));
+      const seen = [];
+      for (let reload = 1; reload <= 4 && !seen.some((s) => s.build === 2); ++reload) {
+        await run.page.reload({ waitUntil: "load" });
+        seen.push({ reload, ...(await pageBuild(run.page)) });
+      }
+      const newest = await run.page.evaluate(async () => {
+        const cache = await caches.open("dumo-build-2");
+        const app = await cache.match("js/app.js");
+        // The last build's cache goes as the new worker takes over.
+        for (let tries = 0; tries < 50 && (await caches.keys()).length > 1; ++tries) {
+          await new Promise((r) => setTimeout(r, 100));
+        }
+        return { app: app ? await app.text() : "", caches: await caches.keys() };
+      });
+      await run.close();
+      await server.close();
+      fs.rmSync(dir, { recursive: true, force: true });
+      assert.ok(newest.app.includes("dumoBuild = 2"), `${caching}: the new cache holds the old app.js`);
+      assert.deepStrictEqual(newest.caches, ["dumo-build-2"], `${caching}: caches left`);
+      const first2 = seen.find((s) => s.build === 2);
+      assert.ok(first2, `${caching}: build 2 never ran:`);
+      const told = seen.find((s) => s.update);
+      assert.ok(told && told.reload < first2.reload, `${caching}: nothing said first:`);
+      notes.push(`${caching}: told on reload ${told.reload} ("${told.update}"), build 2 from reload ${first2.reload}`);
+    }
+    return notes.join("; ");
   },
 
   // The one-file page opens from disk and runs.

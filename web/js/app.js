@@ -161,6 +161,15 @@
     $(id).addEventListener("click", () => keys.focusField());
   }
 
+  // The service worker starts once the title is up, so that its copies do not compete
+  // with the first load.
+  const updates = DumoUpdates.watch(whenWaiting(0), (text, label, onTap) => {
+    $("update-text").textContent = text;
+    $("update-now").textContent = label;
+    $("update-now").onclick = onTap;
+    $("update").hidden = false;
+  });
+
   const page = {
     notice,
     present: (rgba, top, rows) => screen.present(rgba, top, rows),
@@ -198,6 +207,7 @@
       setState("ended");
       return new Promise((resolve) => {
         $("restart").onclick = () => {
+          if (updates.startingAgain()) return; // the page opens again on the new build
           $("ended").hidden = true;
           setState("running");
           keys.focusField();
@@ -224,11 +234,4 @@
     },
   );
 
-  // Offline after one visit, installable: the service worker keeps the page's files. It
-  // starts once the title is up, so that its copies do not compete with the first load.
-  if ("serviceWorker" in navigator && /^https?:$/.test(location.protocol)) {
-    whenWaiting(0).then(() =>
-      navigator.serviceWorker.register("sw.js").catch((e) => console.warn("dumo: no offline copy:", e)),
-    );
-  }
 })();

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The DUMOPD developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A static file server for one folder, on a port the system picks (several runs of the
-// tests can share the machine).
+// tests can share the machine). `caching` says what it tells the browser about keeping
+// the files: "no-cache" (ask each time), "last-modified" (only the files' dates, as a
+// plain static server such as python3 -m http.server: the browser keeps them as long as
+// it guesses fit) or "max-age" (keep them for an hour).
 "use strict";
 
 const fs = require("fs");
@@ -18,7 +21,14 @@ const TYPES = {
   ".txt": "text/plain; charset=utf-8",
 };
 
-function serve(root) {
+function cachingHeaders(caching, stat) {
+  const modified = { "Last-Modified": stat.mtime.toUTCString() };
+  if (caching === "last-modified") return modified;
+  if (caching === "max-age") return { ...modified, "Cache-Control": "max-age=3600" };
+  return { "Cache-Control": "no-cache" };
+}
+
+function serve(root, { caching = "no-cache" } = {}) {
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, "http://localhost");
     let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
@@ -27,19 +37,24 @@ function serve(root) {
       return;
     }
     if (file.endsWith(path.sep)) file = path.join(file, "index.html");
-    fs.readFile(file, (error, data) => {
-      if (error) {
+    fs.stat(file, (statError, stat) => {
+      if (statError || !stat.isFile()) {
         response.writeHead(404).end();
+        return;
+      }
+      const since = Date.parse(request.headers["if-modified-since"] || "");
+      if (caching !== "no-cache" && since >= Math.floor(stat.mtimeMs / 1000) * 1000) {
+        response.writeHead(304).end();
         return;
       }
       const type = TYPES[path.extname(file)] || "application/octet-stream";
       // Isolated, the page's clock is fine enough to time the program's short runs.
       response.writeHead(200, {
         "Content-Type": type,
-        "Cache-Control": "no-cache",
+        ...cachingHeaders(caching, stat),
         "Cross-Origin-Opener-Policy": "same-origin",
         "Cross-Origin-Embedder-Policy": "require-corp",
-      }).end(data);
+      }).end(fs.readFileSync(file));
     });
   });
   return new Promise((resolve, reject) => {
