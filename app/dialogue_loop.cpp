@@ -29,12 +29,9 @@ void runTurn(engine::Session& session) {
 
 void runDialogue(engine::Session& session) {
     auto& st = session.state;
-    st.previousTopic = engine::kNoPreviousTopic;
-    st.topicCode = engine::Topic::None;
-    st.userName = "AMICO";
-    st.faceScale = 8;
-    // The sound stays in background mode: the program plays no melody.
-
+    // A fresh session starts as the dialogue does (no previous topic, userName "AMICO",
+    // faceScale 8: DialogueState's defaults). The sound stays in background mode: the
+    // program plays no melody.
     screen::drawTitle(session.display, st.letters, st.message, st.faceScale);
     session.readKey();
 

@@ -19,9 +19,7 @@ using platform::NullHost;
 
 const std::string kReply = "CIAO AMICO, COME STAI OGGI? IO STO BENE.";  // 40 characters
 
-enum Style { kCircles, kBubbles, kBlocks, kBoxes, kRings };
-
-void sayInStyle(benchmark::State& state, Style style) {
+void sayInStyle(benchmark::State& state, screen::LetterStyle style) {
     NullHost host;
     screen::Display display(host);
     int steps = 0;
@@ -32,32 +30,17 @@ void sayInStyle(benchmark::State& state, Style style) {
     std::string message;
     for (auto _ : state) {
         message = kReply;
-        switch (style) {
-            case kCircles:
-                screen::sayInCircles(display, layout, message);
-                break;
-            case kBubbles:
-                screen::sayInBubbles(display, layout, message);
-                break;
-            case kBlocks:
-                screen::sayInBlocks(display, layout, message, 0);
-                break;
-            case kBoxes:
-                screen::sayInBoxes(display, layout, message);
-                break;
-            case kRings:
-                screen::sayInRings(display, layout, message);
-                break;
-        }
+        screen::sayInStyle(display, style, layout, message, 0);
         benchmark::DoNotOptimize(display.readPixel(120, 18));
     }
     state.counters["steps"] = benchmark::Counter(steps, benchmark::Counter::kAvgIterations);
 }
 
-BENCHMARK_CAPTURE(sayInStyle, circles, kCircles)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(sayInStyle, bubbles, kBubbles)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(sayInStyle, blocks, kBlocks)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(sayInStyle, boxes, kBoxes)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(sayInStyle, rings, kRings)->Unit(benchmark::kMicrosecond);
+using screen::LetterStyle;
+BENCHMARK_CAPTURE(sayInStyle, circles, LetterStyle::Circles)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(sayInStyle, bubbles, LetterStyle::Bubbles)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(sayInStyle, blocks, LetterStyle::Blocks)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(sayInStyle, boxes, LetterStyle::Boxes)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(sayInStyle, rings, LetterStyle::Rings)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -42,7 +42,8 @@ class Session {
     Random random;
     FunctionKeys functionKeys;
 
-    // Reply observers and turn bookkeeping for the trace.
+    // Reply observers, and the turn's numbers for the trace: the dialogue loop counts the
+    // turns and keeps the code of the analysis before the streak rule.
     std::function<void(const ReplyRecord&)> onReply;
     int turn = 0;
     Topic analysedTopic = Topic::None;
