@@ -3,6 +3,7 @@
 #include "app/program.h"
 
 #include <iostream>
+#include <new>
 
 #include "app/scripted_run.h"
 #include "app/trace_writer.h"
@@ -72,8 +73,10 @@ RunResult runOnHost(platform::Host& host, engine::Edition edition, const Options
     return result;
 }
 
-int runProgram(int argc, const char* const* argv, engine::Edition edition,
-               const WindowHostFactory& openWindow, platform::PrintDestination printer) {
+namespace {
+
+int runCommandLine(int argc, const char* const* argv, engine::Edition edition,
+                   const WindowHostFactory& openWindow, platform::PrintDestination printer) {
     const ParsedOptions parsed = parseOptions(argc, argv);
     if (!parsed.error.empty()) {
         std::cerr << optionErrorLine(edition, parsed.error);
@@ -89,6 +92,20 @@ int runProgram(int argc, const char* const* argv, engine::Edition edition,
         if (row.chosen(options)) return row.run(start);
     }
     return 1;  // the last row takes every command line
+}
+
+}  // namespace
+
+int runProgram(int argc, const char* const* argv, engine::Edition edition,
+               const WindowHostFactory& openWindow, platform::PrintDestination printer) {
+    try {
+        return runCommandLine(argc, argv, edition, openWindow, printer);
+    } catch (const std::bad_alloc&) {
+        // The outputs under way have been removed as the stack unwound; what was written
+        // whole stays.
+        std::cerr << programName(edition) << ": not enough memory to go on\n";
+        return 1;
+    }
 }
 
 }  // namespace dumo::app

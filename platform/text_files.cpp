@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace dumo::platform {
 
@@ -37,12 +36,15 @@ std::optional<TextFile> openHelpText(const std::string& name,
         // missing file is.
         std::error_code error;
         if (!std::filesystem::is_regular_file(path, error)) continue;
+        // Nor is a file far longer than any help text: it would only fill the memory.
+        const auto size = std::filesystem::file_size(path, error);
+        if (error || size > kLongestHelpText) continue;
         std::ifstream in(path, std::ios::binary);
         if (!in) continue;
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        if (in.bad()) continue;
-        return TextFile{bytes.str()};
+        std::string bytes(size, '\0');
+        in.read(bytes.data(), static_cast<std::streamsize>(size));
+        if (in.bad() || in.gcount() != static_cast<std::streamsize>(size)) continue;
+        return TextFile{std::move(bytes)};
     }
     return std::nullopt;
 }

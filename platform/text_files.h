@@ -3,6 +3,7 @@
 // Help texts: looked for in the current directory first, then in the data folders.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ namespace dumo::platform {
 std::vector<std::string> helpTextFolders(const std::filesystem::path& executable);
 // The same for the running program, found through /proc/self/exe.
 std::vector<std::string> helpTextFolders();
+// The longest help text read: the real ones are a few kilobytes, and a file beyond this
+// is passed over as a missing one is.
+inline constexpr std::uintmax_t kLongestHelpText = 1 << 20;
+
 // Reads `name` from the current directory or the first folder that holds it.
 std::optional<TextFile> openHelpText(const std::string& name,
                                      const std::vector<std::string>& folders);

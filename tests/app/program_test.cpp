@@ -165,6 +165,20 @@ TEST(Program, TheShotsFolderIsMadeWithItsParentsOrItsFailureReported) {
               "dumopd-b: cannot write the screenshot " + (under / "one.png").string() + "\n");
 }
 
+// Running out of memory anywhere ends the program with one calm line and status 1, never
+// with an uncaught exception.
+TEST(Program, RunningOutOfMemoryEndsTheProgramCalmly) {
+    const char* argv[] = {"dumopd-b"};
+    ::testing::internal::CaptureStderr();
+    const int status =
+        runProgram(1, argv, engine::Edition::B,
+                   [](const Options&, std::string&) -> std::unique_ptr<platform::Host> {
+                       throw std::bad_alloc();
+                   });
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "dumopd-b: not enough memory to go on\n");
+}
+
 TEST(Program, AScreenshotOnAFullDiskIsReportedAndTheNextIsWritten) {
     const fs::path dir = fs::path(DUMO_BINARY_DIR) / "program" / "full_shot";
     runHeadless("full_shot", "key x\n");  // makes the folder afresh

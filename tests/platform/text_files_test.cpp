@@ -72,4 +72,20 @@ TEST_F(HelpTextLookup, OnlyARegularFileIsTaken) {
     EXPECT_EQ(read("obbi"), "second");
 }
 
+// A file far longer than any help text (an 8 GB one, sparse here) is passed over as a
+// missing one is, without reading it; one of the longest size is read whole.
+TEST_F(HelpTextLookup, AFileBeyondTheLongestHelpTextIsPassedOver) {
+    write("cwd/obbi", "");
+    fs::resize_file(root_ / "cwd" / "obbi", std::uintmax_t{8} << 30);
+    write("first/obbi", "");
+    fs::resize_file(root_ / "first" / "obbi", kLongestHelpText + 1);
+    write("second/obbi", "");
+    fs::resize_file(root_ / "second" / "obbi", kLongestHelpText);
+    const auto text = read("obbi");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->size(), kLongestHelpText);
+    fs::remove(root_ / "second" / "obbi");
+    EXPECT_EQ(read("obbi"), std::nullopt);
+}
+
 }  // namespace dumo::platform
