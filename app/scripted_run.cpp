@@ -47,7 +47,13 @@ int runScripted(const ProgramStart& start) {
     for (const auto& path : host.failedSpeech()) {
         std::cerr << program << ": cannot write the speech file " << path << "\n";
     }
-    return host.failedShots().empty() && host.failedSpeech().empty() ? status : 1;
+    if (const char* problem = host.voiceProblem()) {
+        std::cerr << program << ": the voice is not available (" << problem
+                  << "): no speech file is written\n";
+    }
+    const bool allWritten =
+        host.failedShots().empty() && host.failedSpeech().empty() && !host.voiceProblem();
+    return allWritten ? status : 1;
 }
 
 }  // namespace dumo::app

@@ -336,6 +336,7 @@ void ScriptHost::say(const std::string& utf8Text) {
 }
 
 void ScriptHost::writeSpeech(const std::string& utf8Text) {
+    if (!synth_.ready()) return;  // voiceProblem() says why, once
     char number[16];
     std::snprintf(number, sizeof number, "%03zu", said_.size());
     const std::string stem = *options_.voiceWavFolder + "/" + number;

@@ -88,6 +88,9 @@ class ScriptHost : public Host {
     const std::vector<std::string>& said() const { return said_; }
     // WAV files that could not be written, for the entry point to report.
     const std::vector<std::string>& failedSpeech() const { return failedSpeech_; }
+    // Why no WAV file could be said at all (the synthesiser is missing), once one was asked
+    // for; null when the voice could speak or was never asked to.
+    const char* voiceProblem() const { return synth_.problem(); }
     double elapsedSeconds() const { return elapsed_; }
     // Screenshots that could not be written, for the entry point to report.
     const std::vector<std::string>& failedShots() const { return failedShots_; }

@@ -30,7 +30,12 @@ class SpeechSynth {
     explicit SpeechSynth(int wordsPerMinute = kVoiceWordsPerMinute)
         : wordsPerMinute_(wordsPerMinute) {}
     // Loads and starts the synthesiser at the first call; false when it is not installed.
+    // eSpeak NG sets the process's locale as it starts: the first call is made where no
+    // other thread can be reading it (the main thread, before the voice's own starts).
     bool ready();
+    // Once ready() has said no: why, in a few words ("eSpeak NG's data ... is not
+    // installed"), for the one line that says the voice is not available; null otherwise.
+    const char* problem() const;
     // Samples a second of what synthesise gives (0 before ready()).
     int sampleRate() const { return sampleRate_; }
     // Says `utf8` into `sink`, returning when it is all said or the sink stopped it;

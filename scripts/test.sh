@@ -35,5 +35,12 @@ ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 ctest --test-dir build/core --output-on-failure -j "$(nproc)" -E '^(web|fuzz)\.'
 # Two releases of the last commit, built apart, are the same byte for byte.
 bash tests/release/reproducible.sh
+# ThreadSanitizer on the tests that start the voice's thread (the window's synthesis, the
+# scripted voice) and printing's (a print job given up, CUPS), with the window under Xvfb.
+cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DDUMO_SANITIZE_THREAD=ON \
+    -DDUMO_BENCHMARKS=OFF >/dev/null
+cmake --build build/tsan --target dumopd-a dumopd-b dumo_tests dumo_window_tests
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build/tsan --output-on-failure -j "$(nproc)" \
+    -R '^(Printer|VoiceScenario|SdlBeep|WindowHost.*)\.|^system\.(cups_print|window_e2e|window_voice)$'
 # A short run of every fuzz target under ASan/UBSan (scripts/fuzz.sh for longer ones).
 bash scripts/fuzz.sh all 20

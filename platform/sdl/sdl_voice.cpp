@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sdl/sdl_voice.h"
 
+#include <cstdio>
+#include <new>
 #include <vector>
 
 namespace dumo::platform {
@@ -34,6 +36,15 @@ Voice::~Voice() {
 }
 
 void Voice::say(const std::string& utf8) {
+    // The synthesiser starts here, on the main thread, before the voice's own thread
+    // exists: eSpeak NG sets the process's locale as it starts, which Xlib reads on this
+    // thread. A missing synthesiser is said once, and the voice stays silent.
+    if (!thread_.joinable() && !synth_.ready()) {
+        if (!reported_)
+            std::fprintf(stderr, "dumopd: the voice is not available (%s)\n", synth_.problem());
+        reported_ = true;
+        return;
+    }
     {
         const std::lock_guard lock(mutex_);
         const unsigned take = ++take_;
@@ -60,13 +71,16 @@ void Voice::run() {
             text = std::move(*next_);
             next_.reset();
         }
-        sayNow(text.utf8, text.take);
+        try {
+            sayNow(text.utf8, text.take);
+        } catch (const std::bad_alloc&) {
+            // No memory for this text's sound: it stays unsaid, and the next may be.
+        }
     }
 }
 
 // Each piece of sound is played as soon as it is made; a newer text stops the synthesis.
 void Voice::sayNow(const std::string& utf8, unsigned take) {
-    if (!synth_.ready()) return;
     const RateConverter converter(synth_.sampleRate());
     if (!converter.stream) return;
     std::vector<std::int16_t> converted;

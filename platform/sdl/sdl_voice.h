@@ -34,7 +34,8 @@ class Voice {
     void sayNow(const std::string& utf8, unsigned take);
 
     Beeper& sound_;
-    SpeechSynth synth_;  // used by the thread only
+    SpeechSynth synth_;      // started by say(), then used by the thread only
+    bool reported_ = false;  // a missing synthesiser has been said
     std::mutex mutex_;
     std::condition_variable wake_;
     struct Text {

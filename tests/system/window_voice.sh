@@ -25,8 +25,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# On standard error: a failure inside $(run ...) must not vanish with the run's output.
 fail() {
-    echo "FAIL: $*"
+    echo "FAIL: $*" >&2
     exit 1
 }
 
