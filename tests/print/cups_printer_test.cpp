@@ -52,6 +52,17 @@ void useSilentServer(const SilentServer& server) {
     setenv("PRINTER", "dumo-test", 1);
 }
 
+// The wait lasted the whole limit, and no time handed to the caller lay past the deadline:
+// the limit after the start, which lies between `before` and the first time handed. (The
+// last time handed is not always the deadline: a sleep that overshoots it ends the wait.)
+void expectGivenUpAtTheLimit(std::chrono::steady_clock::time_point before,
+                             std::chrono::steady_clock::time_point after,
+                             const std::vector<std::chrono::steady_clock::time_point>& untils,
+                             std::chrono::steady_clock::duration limit) {
+    EXPECT_GE(after, before + limit);
+    for (const auto until : untils) EXPECT_LE(until - limit, untils.front());
+}
+
 // The job is given up with the notice of a refused one five seconds after it went out:
 // meanwhile the caller is handed the time again and again, the last time the deadline itself.
 TEST(Printer, AServerThatNeverAnswersIsGivenUpAfterFiveSecondsAndTheCallerKeepsServing) {
@@ -66,10 +77,7 @@ TEST(Printer, AServerThatNeverAnswersIsGivenUpAfterFiveSecondsAndTheCallerKeepsS
     EXPECT_FALSE(result.printed);
     EXPECT_EQ(result.message, "La stampante non accetta il dialogo: non è stampato."_cp);
     ASSERT_GT(untils.size(), 10u);
-    // The deadline is the limit after the start, which lies between `before` and the first
-    // time handed.
-    EXPECT_GE(untils.back(), before + kFiveSeconds);
-    EXPECT_LE(untils.back() - kFiveSeconds, untils.front());
+    expectGivenUpAtTheLimit(before, std::chrono::steady_clock::now(), untils, kFiveSeconds);
 }
 
 // A limit passed in: the same ending, sooner; what the caller throws ends the wait at once.
@@ -89,8 +97,7 @@ TEST(Printer, TheTimeLimitIsTheCallersAndAThrowEndsTheWait) {
     EXPECT_FALSE(result.printed);
     EXPECT_EQ(result.message, "La stampante non accetta il dialogo: non è stampato."_cp);
     ASSERT_FALSE(untils.empty());
-    EXPECT_GE(untils.back(), before + limit);
-    EXPECT_LE(untils.back() - limit, untils.front());
+    expectGivenUpAtTheLimit(before, std::chrono::steady_clock::now(), untils, limit);
     EXPECT_THROW(printOnDefaultDestination(kJob, [](auto) { throw ServeCalled{}; }), ServeCalled);
 }
 
