@@ -64,6 +64,9 @@ EM_JS(void, page_show_voice, (int on), { Module.page.showVoice(on !== 0); });
 EM_JS(int, page_print, (const void* utf8, int size), {
     return Module.page.print(HEAPU8.slice(utf8, utf8 + size)) ? 1 : 0;
 });
+// Puts a text the character writes in big letters where a screen reader reads it, whether
+// the voice is on or not.
+EM_JS(void, page_announce, (const char* utf8), { Module.page.announce(UTF8ToString(utf8)); });
 EM_JS(void, page_notice, (const char* utf8), { Module.page.notice(UTF8ToString(utf8)); });
 EM_ASYNC_JS(void, page_wait_for_restart, (), { await Module.page.showEnd(); });
 // clang-format on
@@ -263,6 +266,7 @@ std::optional<TextFile> BrowserHost::openTextFile(const std::string& name) {
 }
 
 void BrowserHost::speak(const std::string& utf8Text) {
+    if (!utf8Text.empty()) page_announce(utf8Text.c_str());
     if (voice_.keep(utf8Text)) say(utf8Text);
 }
 

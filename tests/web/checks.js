@@ -208,6 +208,8 @@ module.exports = {
     });
     await silent.run(parseKeyFile(keys));
     assert.ok((await said(silent)).every((u) => u === null), "said without an Italian voice");
+    assert.strictEqual(await silent.page.$eval("#notice", (e) => e.textContent),
+      "Questo browser non ha una voce italiana: D.U.M.O. scrive soltanto.");
     assert.deepStrictEqual(silent.errors, []);
     await silent.close();
   },
@@ -491,6 +493,28 @@ module.exports = {
       '--speed vuole 0 o un numero da 0.01 a 100, non "0.001": uso il valore solito. ' +
       '--clock vuole "AAAA-MM-GG HH:MM:SS", non "ieri": uso il valore solito. ' +
       '?edition vuole a o b, non "c": uso la B.');
+    await run.close();
+  },
+
+  // A screen reader gets every text the character writes in big letters, voice or none, in
+  // a polite live region; Tab leaves the text field for the keys and Esc comes back.
+  async "a screen reader hears the replies and Tab moves the focus"({ browser, pageUrl, programB }) {
+    const run = await PageRun.open(browser, pageUrl("b"));
+    const keys = "key x\nkey g\nline il gatto\n";
+    await run.run(parseKeyFile(keys));
+    const snapshot = await run.page.accessibility.snapshot({ root: await run.page.$("#said") });
+    const heard = JSON.stringify(snapshot);
+    const reply = hostSpoken(programB, keys)[0];
+    assert.ok(heard.includes(reply), `the reply "${reply}" is not in ${heard}`);
+    assert.strictEqual(await run.page.$eval("#said", (e) => e.getAttribute("aria-live")), "polite");
+
+    await run.pressNamed("Tab");
+    assert.strictEqual(await run.page.evaluate(() => document.activeElement.tagName), "BUTTON");
+    assert.ok(await run.page.$eval("#hint", (e) => getComputedStyle(e).display !== "none"), "no hint");
+    await run.pressNamed("Esc");
+    assert.strictEqual(await run.page.evaluate(() => document.activeElement.id), "typing");
+    await run.run(parseKeyFile("line il cane\n"));
+    await sameAsHost(run, programB, keys + "line il cane\nshot s\n", "s");
     await run.close();
   },
 

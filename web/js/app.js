@@ -170,8 +170,20 @@
     $("update").hidden = false;
   });
 
+  // The character's texts for screen readers: the last few, the newest last.
+  function announce(text) {
+    const said = $("said");
+    const line = document.createElement("p");
+    line.textContent = text;
+    said.appendChild(line);
+    while (said.childElementCount > 12) said.firstElementChild.remove();
+  }
+
+  let toldNoVoice = false;
+
   const page = {
     notice,
+    announce,
     present: (rgba, top, rows) => screen.present(rgba, top, rows),
     // Calls `resume(typed)` when the wait is over, at once when a key is already there.
     waitForKey(timeoutMs, realClock, resume) {
@@ -195,7 +207,13 @@
       dumo.beeps += 1;
       DumoSound.beep();
     },
-    speak: (text, pace) => DumoVoice.speak(text, pace),
+    speak(text, pace) {
+      DumoVoice.speak(text, pace);
+      if (text && !toldNoVoice && DumoVoice.lacksItalian()) {
+        toldNoVoice = true;
+        notice("Questo browser non ha una voce italiana: D.U.M.O. scrive soltanto.");
+      }
+    },
     showVoice(on) {
       $("voice").setAttribute("aria-pressed", on ? "true" : "false");
     },

@@ -43,9 +43,21 @@ var DumoKeys = (function () {
     return isOneCharacter(e.key) ? { text: e.key } : null;
   }
 
-  function listenToKeyboard(page) {
+  // On a control of the page, Enter and Space press it and Esc goes back to typing.
+  function onControl(e, field) {
+    const control = e.target instanceof Element && e.target.closest("button, a");
+    if (!control) return false;
+    if (e.key === "Escape") {
+      e.preventDefault();
+      field.focus({ preventScroll: true });
+    }
+    return e.key === "Escape" || e.key === "Enter" || e.key === " ";
+  }
+
+  function listenToKeyboard(page, field) {
     window.addEventListener("keydown", (e) => {
       if (e.isComposing || e.keyCode === 229) return; // the text field's composition
+      if (onControl(e, field)) return;
       if (e.key === "F11" || (e.key === "Enter" && e.altKey)) {
         e.preventDefault();
         if (!e.repeat) page.toggleFullscreen();
@@ -121,7 +133,7 @@ var DumoKeys = (function () {
   // still runs; `page.toggleFullscreen()`.
   function attach(page, field, stage, keyRow, voiceButton) {
     const focusField = () => field.focus({ preventScroll: true });
-    listenToKeyboard(page);
+    listenToKeyboard(page, field);
     listenToField(page, field);
     stage.addEventListener("click", focusField);
     DumoKeyTable.functionKeys.forEach(({ name, word }, i) => {

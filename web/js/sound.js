@@ -68,8 +68,14 @@ var DumoVoice = (function () {
     synthesis.speak(utterance);
   }
 
+  // Whether the browser surely has no Italian voice: no speech at all, or a list of voices
+  // with none Italian (the list comes a moment after the page loads).
+  function lacksItalian() {
+    return !window.speechSynthesis || (window.speechSynthesis.getVoices().length > 0 && !italian());
+  }
+
   // Browsers list their voices a moment after the page loads.
   if (window.speechSynthesis) window.speechSynthesis.getVoices();
 
-  return { speak };
+  return { speak, lacksItalian };
 })();

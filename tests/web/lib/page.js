@@ -16,6 +16,7 @@ const NAMED_KEYS = {
   Right: { key: "ArrowRight", code: "ArrowRight", windowsVirtualKeyCode: 39 },
   Home: { key: "Home", code: "Home", windowsVirtualKeyCode: 36 },
   End: { key: "End", code: "End", windowsVirtualKeyCode: 35 },
+  Tab: { key: "Tab", code: "Tab", windowsVirtualKeyCode: 9 },
 };
 for (let n = 1; n <= 12; ++n) {
   NAMED_KEYS["F" + n] = { key: "F" + n, code: "F" + n, windowsVirtualKeyCode: 111 + n };
