@@ -5,7 +5,7 @@
 "use strict";
 
 const CACHE = "dumo-@DUMO_PAGE_VERSION@";
-const FILES = [@DUMO_PAGE_FILES@];
+const FILES = ["@DUMO_PAGE_FILES@"];
 
 // Each file is fetched past the browser's HTTP cache: a server that sends only
 // Last-Modified, or a max-age, would otherwise hand back the last build's copy, and the

@@ -19,9 +19,18 @@ const { CLOCK, PageRun } = require("./lib/page");
 const { serve } = require("./lib/server");
 
 const [pageDir, native] = process.argv.slice(2);
-const LINES = ["la mia scuola", "io ho un gatto nero", "la mia mamma lavora", "ho 9 anni",
-  "che bello!", "il mio amico Luca", "sei un computer?", "oggi piove", "mi piace il calcio",
-  "la maestra e' brava"];
+const LINES = [
+  "la mia scuola",
+  "io ho un gatto nero",
+  "la mia mamma lavora",
+  "ho 9 anni",
+  "che bello!",
+  "il mio amico Luca",
+  "sei un computer?",
+  "oggi piove",
+  "mi piace il calcio",
+  "la maestra e' brava",
+];
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 function sizes(files) {
@@ -59,19 +68,31 @@ const ROUNDS = 10;
 // the canvas, and the unwinding and rewinding of the wait). Also `busy`, the program's
 // part only: from the key reaching it to its next wait.
 async function pageTurns(browser, server) {
-  const run = await PageRun.open(browser,
-    `${server.url}index.html?speed=0&clock=${encodeURIComponent(CLOCK)}`);
+  const run = await PageRun.open(
+    browser,
+    `${server.url}index.html?speed=0&clock=${encodeURIComponent(CLOCK)}`,
+  );
   await run.run(parseKeyFile(LEAD));
   await run.page.evaluate(() => {
-    window.addEventListener("keydown", () => { window.benchKeyAt = performance.now(); }, true);
+    window.addEventListener(
+      "keydown",
+      () => {
+        window.benchKeyAt = performance.now();
+      },
+      true,
+    );
   });
   const key = async (command) => {
     await run.page.evaluate(() => {
       window.benchDone = dumo.whenWaiting(dumo.waits).then(() => performance.now());
     });
     await run.run([command]);
-    return run.page.evaluate(() => window.benchDone.then((t) => ({
-      full: t - window.benchKeyAt, busy: dumo.busyMs })));
+    return run.page.evaluate(() =>
+      window.benchDone.then((t) => ({
+        full: t - window.benchKeyAt,
+        busy: dumo.busyMs,
+      })),
+    );
   };
   const turns = [];
   for (let round = 0; round < ROUNDS; ++round) {
@@ -102,26 +123,34 @@ async function pageTurns(browser, server) {
 async function pageTurnsBackToBack(browser, server) {
   const runs = [];
   for (let i = 0; i < 11; ++i) {
-    const run = await PageRun.open(browser,
-      `${server.url}index.html?speed=0&clock=${encodeURIComponent(CLOCK)}`);
+    const run = await PageRun.open(
+      browser,
+      `${server.url}index.html?speed=0&clock=${encodeURIComponent(CLOCK)}`,
+    );
     await run.run(parseKeyFile(LEAD));
-    runs.push(await run.page.evaluate(async (lines, rounds) => {
-      const type = (key) => {
-        const waits = dumo.waits;
-        window.dispatchEvent(new KeyboardEvent("keydown", { key, cancelable: true }));
-        return dumo.whenWaiting(waits);
-      };
-      let ms = 0;
-      for (let round = 0; round < rounds; ++round) {
-        for (const line of lines) {
-          const start = performance.now();
-          for (const c of line) await type(c);
-          await type("Enter");
-          if (round > 0) ms += performance.now() - start;
-        }
-      }
-      return ms / ((rounds - 1) * lines.length);
-    }, LINES, ROUNDS));
+    runs.push(
+      await run.page.evaluate(
+        async (lines, rounds) => {
+          const type = (key) => {
+            const waits = dumo.waits;
+            window.dispatchEvent(new KeyboardEvent("keydown", { key, cancelable: true }));
+            return dumo.whenWaiting(waits);
+          };
+          let ms = 0;
+          for (let round = 0; round < rounds; ++round) {
+            for (const line of lines) {
+              const start = performance.now();
+              for (const c of line) await type(c);
+              await type("Enter");
+              if (round > 0) ms += performance.now() - start;
+            }
+          }
+          return ms / ((rounds - 1) * lines.length);
+        },
+        LINES,
+        ROUNDS,
+      ),
+    );
     await run.close();
   }
   return median(runs);
@@ -142,8 +171,8 @@ function nativeTurn() {
     return median(runs);
   };
   const round = LINES.map((l) => `line ${l}\n`).join("");
-  const ms = (time(LEAD + round.repeat(ROUNDS)) - time(LEAD + round)) /
-    ((ROUNDS - 1) * LINES.length);
+  const ms =
+    (time(LEAD + round.repeat(ROUNDS)) - time(LEAD + round)) / ((ROUNDS - 1) * LINES.length);
   fs.rmSync(dir, { recursive: true, force: true });
   return ms;
 }
@@ -152,15 +181,24 @@ async function main() {
   console.log("| files | bytes | gzip -9 |\n|---|---|---|");
   console.log(sizes(["dumo.wasm", "dumo.js"]));
   console.log(sizes(["dumo-single.html"]));
-  const page = ["index.html", "page.css", "js/screen.js", "js/sound.js", "js/keys.js",
-    "js/printing.js", "js/app.js"];
+  const page = [
+    "index.html",
+    "page.css",
+    "js/screen.js",
+    "js/sound.js",
+    "js/keys.js",
+    "js/printing.js",
+    "js/app.js",
+  ];
   console.log(sizes(page));
   const server = await serve(pageDir);
   const browser = await launch();
   try {
     const titles = await titleTimes(browser, server);
-    console.log(`\ntitle waiting for a key, from navigation (ms): ${titles.map((t) => t.toFixed(0)).join(", ")}; ` +
-      `median ${median(titles).toFixed(0)}`);
+    console.log(
+      `\ntitle waiting for a key, from navigation (ms): ${titles.map((t) => t.toFixed(0)).join(", ")}; ` +
+        `median ${median(titles).toFixed(0)}`,
+    );
     const turns = await pageTurns(browser, server);
     const backToBack = await pageTurnsBackToBack(browser, server);
     const nat = nativeTurn();
@@ -168,19 +206,27 @@ async function main() {
     const of = (f) => turns.map(f);
     const full = mean(of((t) => t.full));
     const typedKeys = LINES.reduce((n, l) => n + l.length, 0) / LINES.length;
-    console.log(`a turn in the page, ${turns.length} lines typed key by key and answered (ms): ` +
-      `mean ${full.toFixed(3)}, median ${median(of((t) => t.full)).toFixed(3)}; ` +
-      `the program's part alone mean ${mean(of((t) => t.busy)).toFixed(3)}`);
-    console.log(`of it, from Enter to the answer waiting (ms): mean ` +
-      `${mean(of((t) => t.answerFull)).toFixed(3)}, the program's part ` +
-      `${mean(of((t) => t.answerBusy)).toFixed(3)}; the typing before it ` +
-      `${((mean(of((t) => t.full)) - mean(of((t) => t.answerFull))) * 1000 / typedKeys).toFixed(1)} ` +
-      `\u00b5s a key`);
-    console.log(`the same turns typed back to back in the page, as the script host types ` +
-      `them (ms): ${backToBack.toFixed(3)}`);
-    console.log(`the same turns natively, script host (ms): ${nat.toFixed(3)}; page / native: ` +
-      `${(backToBack / nat).toFixed(2)} back to back, ${(full / nat).toFixed(2)} typed through ` +
-      `the browser`);
+    console.log(
+      `a turn in the page, ${turns.length} lines typed key by key and answered (ms): ` +
+        `mean ${full.toFixed(3)}, median ${median(of((t) => t.full)).toFixed(3)}; ` +
+        `the program's part alone mean ${mean(of((t) => t.busy)).toFixed(3)}`,
+    );
+    console.log(
+      `of it, from Enter to the answer waiting (ms): mean ` +
+        `${mean(of((t) => t.answerFull)).toFixed(3)}, the program's part ` +
+        `${mean(of((t) => t.answerBusy)).toFixed(3)}; the typing before it ` +
+        `${(((mean(of((t) => t.full)) - mean(of((t) => t.answerFull))) * 1000) / typedKeys).toFixed(1)} ` +
+        `\u00b5s a key`,
+    );
+    console.log(
+      `the same turns typed back to back in the page, as the script host types ` +
+        `them (ms): ${backToBack.toFixed(3)}`,
+    );
+    console.log(
+      `the same turns natively, script host (ms): ${nat.toFixed(3)}; page / native: ` +
+        `${(backToBack / nat).toFixed(2)} back to back, ${(full / nat).toFixed(2)} typed through ` +
+        `the browser`,
+    );
   } finally {
     await browser.close();
     await server.close();

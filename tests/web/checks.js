@@ -21,8 +21,16 @@ const { serve } = require("./lib/server");
 function hostScreen(program, keys, name, options = []) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "dumo-check-"));
   fs.writeFileSync(path.join(dir, "k.keys"), keys);
-  execFileSync(program, ["--headless", "--keys", path.join(dir, "k.keys"), "--shots", dir,
-    "--clock", CLOCK, ...options]);
+  execFileSync(program, [
+    "--headless",
+    "--keys",
+    path.join(dir, "k.keys"),
+    "--shots",
+    dir,
+    "--clock",
+    CLOCK,
+    ...options,
+  ]);
   const png = PNG.sync.read(fs.readFileSync(path.join(dir, name + ".png")));
   fs.rmSync(dir, { recursive: true, force: true });
   return png;
@@ -40,7 +48,8 @@ function fakeSpeech(voices) {
   const synthesis = {
     getVoices: () => voices,
     cancel: () => window.said.push(null),
-    speak: (u) => window.said.push({ text: u.text, voice: u.voice.name, lang: u.lang, rate: u.rate }),
+    speak: (u) =>
+      window.said.push({ text: u.text, voice: u.voice.name, lang: u.lang, rate: u.rate }),
   };
   Object.defineProperty(window, "speechSynthesis", { value: synthesis });
   window.SpeechSynthesisUtterance = function (text) {
@@ -52,8 +61,16 @@ function fakeSpeech(voices) {
 function hostSpoken(program, keys) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "dumo-check-"));
   fs.writeFileSync(path.join(dir, "k.keys"), keys);
-  execFileSync(program, ["--headless", "--keys", path.join(dir, "k.keys"), "--clock", CLOCK,
-    "--voice", "--trace", path.join(dir, "t.tsv")]);
+  execFileSync(program, [
+    "--headless",
+    "--keys",
+    path.join(dir, "k.keys"),
+    "--clock",
+    CLOCK,
+    "--voice",
+    "--trace",
+    path.join(dir, "t.tsv"),
+  ]);
   const rows = fs.readFileSync(path.join(dir, "t.tsv"), "utf8").trim().split("\n").slice(1);
   fs.rmSync(dir, { recursive: true, force: true });
   return rows.map((row) => row.split("\t").pop());
@@ -69,7 +86,10 @@ function measurePicture() {
   const draw = (lit) => {
     const picture = screen.createImageData(640, 200);
     for (let i = 0; i < 640 * 200; ++i) {
-      picture.data.set(lit(i % 640, Math.floor(i / 640)) ? [255, 255, 255, 255] : [0, 0, 0, 255], i * 4);
+      picture.data.set(
+        lit(i % 640, Math.floor(i / 640)) ? [255, 255, 255, 255] : [0, 0, 0, 255],
+        i * 4,
+      );
     }
     screen.putImageData(picture, 0, 0);
     window.dispatchEvent(new Event("resize"));
@@ -113,9 +133,17 @@ function measurePicture() {
   const blurDown = widestBlur(line(false));
   const stage = document.getElementById("stage").getBoundingClientRect();
   const ratio = window.devicePixelRatio;
-  return { width: view.width, height: view.height, lost, merged, blurAcross, blurDown,
+  return {
+    width: view.width,
+    height: view.height,
+    lost,
+    merged,
+    blurAcross,
+    blurDown,
     room: { w: Math.floor(stage.width * ratio), h: Math.floor(stage.height * ratio) },
-    left: parseFloat(view.style.left) * ratio, top: parseFloat(view.style.top) * ratio };
+    left: parseFloat(view.style.left) * ratio,
+    top: parseFloat(view.style.top) * ratio,
+  };
 }
 
 // Which build the page runs once its update check is over and it has settled (it may open
@@ -134,13 +162,15 @@ async function pageBuild(page) {
         return {
           build: window.dumoBuild || 1,
           update: update.hidden ? "" : document.getElementById("update-text").textContent,
-          settled: !registration.installing && window.dumo.state === "waiting" &&
+          settled:
+            !registration.installing &&
+            window.dumo.state === "waiting" &&
             (!registration.waiting || !update.hidden),
         };
       });
       const same = last && last.build === state.build && last.update === state.update;
       settledFor = state.settled && same ? settledFor + 1 : 0;
-    } catch (e) {
+    } catch {
       state = null; // opening again
       settledFor = 0;
       await new Promise((r) => setTimeout(r, 100));
@@ -159,7 +189,10 @@ module.exports = {
   // says the last text again), a function key cuts off what is being said, and a browser
   // without an Italian voice stays silent.
   async "the voice"({ browser, pageUrl, programB }) {
-    const italian = [{ name: "English", lang: "en-US" }, { name: "Italiano", lang: "it-IT" }];
+    const italian = [
+      { name: "English", lang: "en-US" },
+      { name: "Italiano", lang: "it-IT" },
+    ];
     const keys = "key x\nkey g\nline il gatto\n";
     const withVoices = (voices) => `(${fakeSpeech})(${JSON.stringify(voices)})`;
     const off = await PageRun.open(browser, pageUrl("b"), { beforeLoad: withVoices(italian) });
@@ -170,17 +203,26 @@ module.exports = {
     const run = await PageRun.open(browser, pageUrl("b", "&voice=1"), {
       beforeLoad: withVoices(italian),
     });
-    assert.strictEqual(await run.page.$eval("#voice", (b) => b.getAttribute("aria-pressed")), "true");
+    assert.strictEqual(
+      await run.page.$eval("#voice", (b) => b.getAttribute("aria-pressed")),
+      "true",
+    );
     await run.run(parseKeyFile(keys));
     const texts = (await said(run)).filter((u) => u !== null);
     const reply = hostSpoken(programB, keys)[0];
-    assert.deepStrictEqual(texts.map((u) => u.text), ["dumo", "ciao!", reply]);
+    assert.deepStrictEqual(
+      texts.map((u) => u.text),
+      ["dumo", "ciao!", reply],
+    );
     for (const u of texts) assert.deepStrictEqual([u.voice, u.lang], ["Italiano", "it-IT"]);
 
     let { waits } = await run.state();
     await run.page.click("#voice");
     await run.settle(waits);
-    assert.strictEqual(await run.page.$eval("#voice", (b) => b.getAttribute("aria-pressed")), "false");
+    assert.strictEqual(
+      await run.page.$eval("#voice", (b) => b.getAttribute("aria-pressed")),
+      "false",
+    );
     assert.deepStrictEqual(await said(run), [null], "turning it off cuts it off");
     await run.run(parseKeyFile("line il cane\n"));
     assert.deepStrictEqual(await said(run), [], "said with the voice turned off");
@@ -207,25 +249,33 @@ module.exports = {
       beforeLoad: withVoices(english),
     });
     await silent.run(parseKeyFile(keys));
-    assert.ok((await said(silent)).every((u) => u === null), "said without an Italian voice");
-    assert.strictEqual(await silent.page.$eval("#notice", (e) => e.textContent),
-      "Questo browser non ha una voce italiana: D.U.M.O. scrive soltanto.");
+    assert.ok(
+      (await said(silent)).every((u) => u === null),
+      "said without an Italian voice",
+    );
+    assert.strictEqual(
+      await silent.page.$eval("#notice", (e) => e.textContent),
+      "Questo browser non ha una voce italiana: D.U.M.O. scrive soltanto.",
+    );
     assert.deepStrictEqual(silent.errors, []);
     await silent.close();
   },
 
   // F1, F3, F5, F6 and Backspace do nothing of the browser's: the page stays, and each
   // keydown is marked as handled.
-  async "browser keys stay with the program"({ browser, pageUrl, programB }) {
+  async "browser keys stay with the program"({ browser, pageUrl }) {
     const run = await PageRun.open(browser, pageUrl("b"));
     await run.page.evaluate(() => {
       window.unhandled = [];
-      window.addEventListener("keydown", (e) => e.defaultPrevented || unhandled.push(e.key));
+      window.addEventListener("keydown", (e) => e.defaultPrevented || window.unhandled.push(e.key));
       window.sameDocument = true;
     });
     await run.run(parseKeyFile("key x\nkey g\ntype ab\n"));
     for (const key of ["F1", "F3", "F5", "F6", "Backspace"]) await run.pressNamed(key);
-    const left = await run.page.evaluate(() => ({ unhandled, same: window.sameDocument === true }));
+    const left = await run.page.evaluate(() => ({
+      unhandled: window.unhandled,
+      same: window.sameDocument === true,
+    }));
     assert.deepStrictEqual(left.unhandled, [], "keys left to the browser");
     assert.ok(left.same, "the page was left or reloaded");
     await run.close();
@@ -259,27 +309,42 @@ module.exports = {
     run.typing = "field";
     await run.run(parseKeyFile("type Il mio gatto \n"));
     ({ waits } = await run.state());
-    await run.cdp.send("Input.imeSetComposition", { text: "\u00b4", selectionStart: 1, selectionEnd: 1 });
+    await run.cdp.send("Input.imeSetComposition", {
+      text: "\u00b4",
+      selectionStart: 1,
+      selectionEnd: 1,
+    });
     await run.cdp.send("Input.insertText", { text: "\u00e8" });
     await run.settle(waits);
     await run.run(parseKeyFile("type  \n"));
     // A phone's keyboard composes a word letter by letter and may correct it at the end.
     for (const text of ["n", "ne", "ner", "nerp", "ner"]) {
       ({ waits } = await run.state());
-      await run.cdp.send("Input.imeSetComposition", { text, selectionStart: text.length,
-        selectionEnd: text.length });
+      await run.cdp.send("Input.imeSetComposition", {
+        text,
+        selectionStart: text.length,
+        selectionEnd: text.length,
+      });
       await run.settle(waits);
     }
     ({ waits } = await run.state());
     await run.cdp.send("Input.insertText", { text: "nero" });
     await run.settle(waits);
-    await sameAsHost(run, programB,
-      "key x\nkey g\nkey F1\nline il cane\nkey x\ntype Il mio gatto è nero\nshot s\n", "s");
+    await sameAsHost(
+      run,
+      programB,
+      "key x\nkey g\nkey F1\nline il cane\nkey x\ntype Il mio gatto è nero\nshot s\n",
+      "s",
+    );
     ({ waits } = await run.state());
     await run.page.click("#keys button[title='Invio']");
     await run.settle(waits);
-    await sameAsHost(run, programB,
-      "key x\nkey g\nkey F1\nline il cane\nkey x\nline Il mio gatto è nero\nshot s\n", "s");
+    await sameAsHost(
+      run,
+      programB,
+      "key x\nkey g\nkey F1\nline il cane\nkey x\nline Il mio gatto è nero\nshot s\n",
+      "s",
+    );
     await run.close();
   },
 
@@ -289,7 +354,7 @@ module.exports = {
     const run = await PageRun.open(browser, pageUrl("b"));
     await run.run(parseKeyFile("key x\nkey g\n"));
     await run.page.focus("#typing");
-    const text = "\u00e8".repeat(150) + "fine";  // 304 bytes of UTF-8
+    const text = "\u00e8".repeat(150) + "fine"; // 304 bytes of UTF-8
     const { waits } = await run.state();
     await run.cdp.send("Input.insertText", { text });
     await run.settle(waits);
@@ -309,7 +374,10 @@ module.exports = {
     });
     await run.page.click("#print");
     const printed = await run.page.evaluate(() => window.printed);
-    assert.ok(/\nAMICO - La mia scuola\nDUMO:- /.test(printed), "the print dialog's text: " + printed);
+    assert.ok(
+      /\nAMICO - La mia scuola\nDUMO:- /.test(printed),
+      "the print dialog's text: " + printed,
+    );
     await run.close();
 
     run = await PageRun.open(browser, pageUrl("b"));
@@ -346,7 +414,10 @@ module.exports = {
     assert.strictEqual((await run.state()).state, "ended");
     assert.ok(await run.page.$eval("#ended", (e) => !e.hidden), "no Ricomincia button");
     const last = await run.screen();
-    assert.ok(last.data.every((v, i) => i % 4 === 3 || v === 0), "the last screen is not cleared");
+    assert.ok(
+      last.data.every((v, i) => i % 4 === 3 || v === 0),
+      "the last screen is not cleared",
+    );
     await run.page.click("#restart");
     await run.settle(-1);
     await sameAsHost(run, programB, "shot title\n", "title");
@@ -377,16 +448,24 @@ module.exports = {
       const dir = fs.mkdtempSync(path.join(os.tmpdir(), "dumo-build-"));
       fs.cpSync(pageDir, dir, { recursive: true });
       const dayAgo = new Date(Date.now() - 86400 * 1000);
-      for (const file of fs.readdirSync(dir, { recursive: true })) fs.utimesSync(path.join(dir, file), dayAgo, dayAgo);
+      for (const file of fs.readdirSync(dir, { recursive: true }))
+        fs.utimesSync(path.join(dir, file), dayAgo, dayAgo);
       const server = await serve(dir, { caching });
-      const run = await PageRun.open(browser, `${server.url}index.html?speed=0&clock=${encodeURIComponent(CLOCK)}`);
+      const run = await PageRun.open(
+        browser,
+        `${server.url}index.html?speed=0&clock=${encodeURIComponent(CLOCK)}`,
+      );
       await run.page.waitForFunction(() => navigator.serviceWorker.controller);
 
       // Build 2: another app.js, and so another worker with another cache.
       fs.appendFileSync(path.join(dir, "js", "app.js"), "\nwindow.dumoBuild = 2;\n");
       const worker = path.join(dir, "sw.js");
-      fs.writeFileSync(worker, fs.readFileSync(worker, "utf8").replace(/const CACHE = "dumo-[^"]*"/,
-        'const CACHE = "dumo-build-2"'));
+      fs.writeFileSync(
+        worker,
+        fs
+          .readFileSync(worker, "utf8")
+          .replace(/const CACHE = "dumo-[^"]*"/, 'const CACHE = "dumo-build-2"'),
+      );
       const seen = [];
       for (let reload = 1; reload <= 4 && !seen.some((s) => s.build === 2); ++reload) {
         await run.page.reload({ waitUntil: "load" });
@@ -404,13 +483,18 @@ module.exports = {
       await run.close();
       await server.close();
       fs.rmSync(dir, { recursive: true, force: true });
-      assert.ok(newest.app.includes("dumoBuild = 2"), `${caching}: the new cache holds the old app.js`);
+      assert.ok(
+        newest.app.includes("dumoBuild = 2"),
+        `${caching}: the new cache holds the old app.js`,
+      );
       assert.deepStrictEqual(newest.caches, ["dumo-build-2"], `${caching}: caches left`);
       const first2 = seen.find((s) => s.build === 2);
       assert.ok(first2, `${caching}: build 2 never ran:`);
       const told = seen.find((s) => s.update);
       assert.ok(told && told.reload < first2.reload, `${caching}: nothing said first:`);
-      notes.push(`${caching}: told on reload ${told.reload} ("${told.update}"), build 2 from reload ${first2.reload}`);
+      notes.push(
+        `${caching}: told on reload ${told.reload} ("${told.update}"), build 2 from reload ${first2.reload}`,
+      );
     }
     return notes.join("; ");
   },
@@ -450,13 +534,23 @@ module.exports = {
       const largest = Math.min(r.room.h, Math.floor((r.room.w * 3) / 4));
       const whole = Math.floor(largest / 200) * 200;
       const expected = whole > 0 && (largest - whole) * 8 < largest ? whole : largest;
-      assert.strictEqual(r.height, expected, `not the largest picture ${where}: ${JSON.stringify(r)}`);
+      assert.strictEqual(
+        r.height,
+        expected,
+        `not the largest picture ${where}: ${JSON.stringify(r)}`,
+      );
       assert.ok(Math.abs(r.left - (r.room.w - r.width) / 2) <= 1, `not centred across ${where}`);
       assert.ok(Math.abs(r.top - (r.room.h - r.height) / 2) <= 1, `not centred down ${where}`);
       assert.strictEqual(r.lost, 0, `${r.lost} of 160 lines lost at ${r.width}x${r.height}`);
-      assert.strictEqual(r.merged, 0, `${r.merged} lines run into the next at ${r.width}x${r.height}`);
-      if (r.width >= 640) assert.ok(r.blurAcross <= 1, `edges ${r.blurAcross} pixels wide across ${where}`);
-      if (r.height >= 200) assert.ok(r.blurDown <= 1, `edges ${r.blurDown} pixels wide down ${where}`);
+      assert.strictEqual(
+        r.merged,
+        0,
+        `${r.merged} lines run into the next at ${r.width}x${r.height}`,
+      );
+      if (r.width >= 640)
+        assert.ok(r.blurAcross <= 1, `edges ${r.blurAcross} pixels wide across ${where}`);
+      if (r.height >= 200)
+        assert.ok(r.blurDown <= 1, `edges ${r.blurDown} pixels wide down ${where}`);
       notes.push(`${size.width}x${size.height}@${size.deviceScaleFactor}: ${r.width}x${r.height}`);
     }
     await run.close();
@@ -467,11 +561,19 @@ module.exports = {
   // and each function key shows a word of what it does, the program's own.
   async "controls large enough for a finger"({ browser, pageUrl }) {
     const run = await PageRun.open(browser, pageUrl("b"));
-    for (const [width, height, touch, least] of [[360, 640, true, 48], [1366, 768, false, 44]]) {
+    for (const [width, height, touch, least] of [
+      [360, 640, true, 48],
+      [1366, 768, false, 44],
+    ]) {
       await run.page.setViewport({ width, height, isMobile: touch, hasTouch: touch });
       const found = await run.page.evaluate(() => ({
-        sizes: [...document.querySelectorAll("button")].filter((b) => b.offsetParent)
-          .map((b) => [b.textContent, b.getBoundingClientRect().width, b.getBoundingClientRect().height]),
+        sizes: [...document.querySelectorAll("button")]
+          .filter((b) => b.offsetParent)
+          .map((b) => [
+            b.textContent,
+            b.getBoundingClientRect().width,
+            b.getBoundingClientRect().height,
+          ]),
         f1: document.querySelector("#keys button").textContent,
       }));
       for (const [text, w, h] of found.sizes) {
@@ -484,21 +586,27 @@ module.exports = {
 
   // A value the programs refuse is refused by the page in the programs' words, and the
   // page goes on with the default: ?speed=0.001 once left it drawing for ever.
-  async "a bad address value is said and the default kept"({ browser, server, programB }) {
+  async "a bad address value is said and the default kept"({ browser, server }) {
     const url = `${server.url}index.html?speed=0.001&clock=ieri&edition=c`;
     const run = await PageRun.open(browser, url, { settle: false });
     await run.page.waitForFunction(() => window.dumo.state === "waiting", { timeout: 20000 });
     const notice = await run.page.$eval("#notice", (e) => (e.hidden ? "" : e.textContent));
-    assert.strictEqual(notice,
+    assert.strictEqual(
+      notice,
       '--speed vuole 0 o un numero da 0.01 a 100, non "0.001": uso il valore solito. ' +
-      '--clock vuole "AAAA-MM-GG HH:MM:SS", non "ieri": uso il valore solito. ' +
-      '?edition vuole a o b, non "c": uso la B.');
+        '--clock vuole "AAAA-MM-GG HH:MM:SS", non "ieri": uso il valore solito. ' +
+        '?edition vuole a o b, non "c": uso la B.',
+    );
     await run.close();
   },
 
   // A screen reader gets every text the character writes in big letters, voice or none, in
   // a polite live region; Tab leaves the text field for the keys and Esc comes back.
-  async "a screen reader hears the replies and Tab moves the focus"({ browser, pageUrl, programB }) {
+  async "a screen reader hears the replies and Tab moves the focus"({
+    browser,
+    pageUrl,
+    programB,
+  }) {
     const run = await PageRun.open(browser, pageUrl("b"));
     const keys = "key x\nkey g\nline il gatto\n";
     await run.run(parseKeyFile(keys));
@@ -510,7 +618,10 @@ module.exports = {
 
     await run.pressNamed("Tab");
     assert.strictEqual(await run.page.evaluate(() => document.activeElement.tagName), "BUTTON");
-    assert.ok(await run.page.$eval("#hint", (e) => getComputedStyle(e).display !== "none"), "no hint");
+    assert.ok(
+      await run.page.$eval("#hint", (e) => getComputedStyle(e).display !== "none"),
+      "no hint",
+    );
     await run.pressNamed("Esc");
     assert.strictEqual(await run.page.evaluate(() => document.activeElement.id), "typing");
     await run.run(parseKeyFile("line il cane\n"));

@@ -38,8 +38,21 @@ function pageUrl(server, edition, extra = "") {
 // The script host's run of a key file: its shots and printout in `dir`.
 function reference(program, keyFile, dir) {
   fs.mkdirSync(dir, { recursive: true });
-  execFileSync(program, ["--headless", "--keys", keyFile, "--shots", dir, "--clock", CLOCK,
-    "--print-to", path.join(dir, "printed.txt")], { stdio: "inherit" });
+  execFileSync(
+    program,
+    [
+      "--headless",
+      "--keys",
+      keyFile,
+      "--shots",
+      dir,
+      "--clock",
+      CLOCK,
+      "--print-to",
+      path.join(dir, "printed.txt"),
+    ],
+    { stdio: "inherit" },
+  );
 }
 
 async function downloaded(dir, name, timeoutMs = 5000) {
@@ -70,8 +83,14 @@ async function runCase(browser, server, name, edition, results) {
     results.pixels.push({ name: `${name}/${shot}`, edition, differing });
     if (differing > 0) {
       const dir = keep();
-      fs.writeFileSync(path.join(dir, `${name}-${edition}-${shot}.page.png`), PNG.sync.write(picture));
-      fs.copyFileSync(path.join(ref, shot + ".png"), path.join(dir, `${name}-${edition}-${shot}.host.png`));
+      fs.writeFileSync(
+        path.join(dir, `${name}-${edition}-${shot}.page.png`),
+        PNG.sync.write(picture),
+      );
+      fs.copyFileSync(
+        path.join(ref, shot + ".png"),
+        path.join(dir, `${name}-${edition}-${shot}.host.png`),
+      );
       failures.push(`${shot}: ${differing} pixels differ (pictures in ${dir})`);
     }
   });
@@ -80,7 +99,8 @@ async function runCase(browser, server, name, edition, results) {
   if (fs.existsSync(printed)) {
     const page = await downloaded(downloads, "dialogo.txt");
     if (!page) failures.push("no dialogo.txt was downloaded");
-    else if (!page.equals(fs.readFileSync(printed))) failures.push("dialogo.txt differs from --print-to's file");
+    else if (!page.equals(fs.readFileSync(printed)))
+      failures.push("dialogo.txt differs from --print-to's file");
     else results.prints.push({ name, edition, bytes: page.length });
   }
   failures.push(...run.errors.map((e) => "page error: " + e));
@@ -95,8 +115,12 @@ async function main() {
   const results = { pixels: [], prints: [] };
   let failed = 0;
   try {
-    const names = fs.readdirSync(casesDir).filter((f) => f.endsWith(".keys"))
-      .map((f) => f.slice(0, -5)).filter((n) => only.length === 0 || only.includes(n)).sort();
+    const names = fs
+      .readdirSync(casesDir)
+      .filter((f) => f.endsWith(".keys"))
+      .map((f) => f.slice(0, -5))
+      .filter((n) => only.length === 0 || only.includes(n))
+      .sort();
     for (const name of names) {
       for (const edition of ["b", "a"]) {
         const { shots, failures } = await runCase(browser, server, name, edition, results);
@@ -108,7 +132,13 @@ async function main() {
     }
     if (only.length === 0) {
       for (const [name, check] of Object.entries(checks)) {
-        const context = { browser, server, pageDir, programB, pageUrl: (e, x) => pageUrl(server, e, x) };
+        const context = {
+          browser,
+          server,
+          pageDir,
+          programB,
+          pageUrl: (e, x) => pageUrl(server, e, x),
+        };
         try {
           const note = await check(context);
           console.log(`ok ${name}${note ? ": " + note : ""}`);
@@ -124,8 +154,10 @@ async function main() {
   }
   const screens = results.pixels.length;
   const differing = results.pixels.reduce((sum, r) => sum + r.differing, 0);
-  console.log(`${screens} screens compared, ${differing} differing pixels in all; ` +
-    `${results.prints.length} printouts equal to the byte`);
+  console.log(
+    `${screens} screens compared, ${differing} differing pixels in all; ` +
+      `${results.prints.length} printouts equal to the byte`,
+  );
   process.exit(failed ? 1 : 0);
 }
 

@@ -14,7 +14,13 @@ const { CLOCK, PageRun } = require("./lib/page");
 const { serve } = require("./lib/server");
 
 const DESKTOP = { width: 960, height: 640 };
-const phone = (width, height) => ({ width, height, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+const phone = (width, height) => ({
+  width,
+  height,
+  deviceScaleFactor: 2,
+  isMobile: true,
+  hasTouch: true,
+});
 const REPLY = "key x\nkey g\nline il mio amico Luca\n";
 const SHOTS = [
   ["web-title", "", DESKTOP],
@@ -25,19 +31,30 @@ const SHOTS = [
   ["web-phone-keyboard", REPLY + "type il mio ca\n", phone(360, 300)],
 ];
 const SIZES = [
-  [360, 640, 1], [360, 640, 2], [375, 667, 2], [640, 360, 2], [360, 300, 2], [640, 200, 2],
-  [768, 1024, 2], [1024, 600, 1], [1366, 768, 1], [1920, 1080, 1],
+  [360, 640, 1],
+  [360, 640, 2],
+  [375, 667, 2],
+  [640, 360, 2],
+  [360, 300, 2],
+  [640, 200, 2],
+  [768, 1024, 2],
+  [1024, 600, 1],
+  [1366, 768, 1],
+  [1920, 1080, 1],
 ];
 
 // In the page: the picture's CSS size, its share of the page, the smallest visible control.
 function measure() {
   const view = document.getElementById("view").getBoundingClientRect();
-  const controls = [...document.querySelectorAll("button, a")].map((e) => e.getBoundingClientRect())
+  const controls = [...document.querySelectorAll("button, a")]
+    .map((e) => e.getBoundingClientRect())
     .filter((r) => r.width > 0 && r.height > 0);
   const smallest = controls.reduce((a, r) => (r.width * r.height < a.width * a.height ? r : a));
   const share = (view.width * view.height) / (innerWidth * innerHeight);
-  return `${Math.round(view.width)}x${Math.round(view.height)}, ${Math.round(share * 100)}%, ` +
-    `smallest control ${Math.round(smallest.width)}x${Math.round(smallest.height)}`;
+  return (
+    `${Math.round(view.width)}x${Math.round(view.height)}, ${Math.round(share * 100)}%, ` +
+    `smallest control ${Math.round(smallest.width)}x${Math.round(smallest.height)}`
+  );
 }
 
 (async () => {
@@ -48,9 +65,17 @@ function measure() {
   for (const [width, height, ratio] of SIZES) {
     const run = await PageRun.open(browser, url);
     const touch = width < 1024;
-    await run.page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch });
+    await run.page.setViewport({
+      width,
+      height,
+      deviceScaleFactor: ratio,
+      isMobile: touch,
+      hasTouch: touch,
+    });
     await new Promise((r) => setTimeout(r, 100));
-    console.log(`${width}x${height} DPR ${ratio}${touch ? " touch" : ""}: ${await run.page.evaluate(measure)}`);
+    console.log(
+      `${width}x${height} DPR ${ratio}${touch ? " touch" : ""}: ${await run.page.evaluate(measure)}`,
+    );
     await run.close();
   }
   for (const [name, keys, viewport] of SHOTS) {

@@ -23,10 +23,6 @@ if [ ! -f "$build_dir/build.ninja" ]; then
 fi
 cmake --build "$build_dir"
 
+bash "$here/npm_ci.sh"
 cd "$here"
-stamp=node_modules/.installed-lock.json
-if ! cmp -s package-lock.json "$stamp" 2>/dev/null; then
-    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
-    cp package-lock.json "$stamp"
-fi
 exec node run.js "$(realpath "$build_dir")" "$program_b" "$program_a"

@@ -54,7 +54,10 @@
   const watchers = [];
 
   function settled(after) {
-    return dumo.state === "ended" || (dumo.state === "waiting" && dumo.waits > after && dumo.waitLeft === 0);
+    return (
+      dumo.state === "ended" ||
+      (dumo.state === "waiting" && dumo.waits > after && dumo.waitLeft === 0)
+    );
   }
 
   let wokenAt = 0;
@@ -251,5 +254,4 @@
       notice("Il programma non si \u00e8 potuto caricare: riprova a aprire la pagina.");
     },
   );
-
 })();

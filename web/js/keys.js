@@ -13,8 +13,12 @@
 var DumoKeys = (function () {
   // The program's own codes and names (js/key_table.js, written from the program's
   // tables at build time).
-  const { codes: CODES, otherCode: OTHER_CODE, functionBase: FUNCTION_BASE, voiceKey: VOICE_KEY } =
-    DumoKeyTable;
+  const {
+    codes: CODES,
+    otherCode: OTHER_CODE,
+    functionBase: FUNCTION_BASE,
+    voiceKey: VOICE_KEY,
+  } = DumoKeyTable;
 
   function functionNumber(key) {
     const match = /^F([0-9]+)$/.exec(key);

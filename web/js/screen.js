@@ -18,7 +18,14 @@ var DumoScreen = (function () {
   // (platform/window_geometry.h, through `module._dumo_fit_screen`).
   function fitIn(module, width, height) {
     const part = (n) => module._dumo_fit_screen(width, height, n);
-    return { x: part(0), y: part(1), width: part(2), height: part(3), across: part(4), down: part(5) };
+    return {
+      x: part(0),
+      y: part(1),
+      width: part(2),
+      height: part(3),
+      across: part(4),
+      down: part(5),
+    };
   }
 
   // For each of `target` pixels along an axis of `source` (target < source), the source
@@ -44,7 +51,8 @@ var DumoScreen = (function () {
     for (let y = 0; y < HEIGHT; ++y) {
       for (let x = 0; x < width; ++x) {
         for (const [from, weight] of across[x]) {
-          for (let c = 0; c < 3; ++c) rows[(y * width + x) * 3 + c] += rgba[(y * WIDTH + from) * 4 + c] * weight;
+          for (let c = 0; c < 3; ++c)
+            rows[(y * width + x) * 3 + c] += rgba[(y * WIDTH + from) * 4 + c] * weight;
         }
       }
     }
@@ -110,7 +118,13 @@ var DumoScreen = (function () {
         const height = place.down ? HEIGHT : place.height;
         small.width = width;
         small.height = height;
-        small.getContext("2d").putImageData(averaged(screen.getImageData(0, 0, WIDTH, HEIGHT).data, width, height), 0, 0);
+        small
+          .getContext("2d")
+          .putImageData(
+            averaged(screen.getImageData(0, 0, WIDTH, HEIGHT).data, width, height),
+            0,
+            0,
+          );
         source = small;
       }
       betweenContext.imageSmoothingEnabled = false;

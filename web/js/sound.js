@@ -17,7 +17,7 @@ var DumoSound = (function () {
     try {
       if (!context) context = new Context();
       if (context.state === "suspended") context.resume().catch(() => {});
-    } catch (e) {
+    } catch {
       context = null;
     }
   }

@@ -25,7 +25,11 @@ var DumoUpdates = (function () {
     }
 
     function offer() {
-      show("C'\u00e8 una nuova versione di D.U.M.O.: si aprir\u00e0 al prossimo avvio.", "Aggiorna", moveToNewBuild);
+      show(
+        "C'\u00e8 una nuova versione di D.U.M.O.: si aprir\u00e0 al prossimo avvio.",
+        "Aggiorna",
+        moveToNewBuild,
+      );
     }
 
     function followInstall(worker) {

@@ -32,8 +32,12 @@ async function launch() {
   ];
   // Chromium's sandbox refuses to run as root; anyone else keeps it.
   if (process.getuid?.() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath, headless: true, args,
-    ignoreDefaultArgs: ["--user-data-dir"] });
+  const browser = await puppeteer.launch({
+    executablePath,
+    headless: true,
+    args,
+    ignoreDefaultArgs: ["--user-data-dir"],
+  });
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();

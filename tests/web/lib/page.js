@@ -76,9 +76,17 @@ class PageRun {
 
   async pressNamed(name) {
     const k = NAMED_KEYS[name];
-    await this.cdp.send("Input.dispatchKeyEvent", { type: "keyDown", ...k, unmodifiedText: k.text });
-    await this.cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: k.key, code: k.code,
-      windowsVirtualKeyCode: k.windowsVirtualKeyCode });
+    await this.cdp.send("Input.dispatchKeyEvent", {
+      type: "keyDown",
+      ...k,
+      unmodifiedText: k.text,
+    });
+    await this.cdp.send("Input.dispatchKeyEvent", {
+      type: "keyUp",
+      key: k.key,
+      code: k.code,
+      windowsVirtualKeyCode: k.windowsVirtualKeyCode,
+    });
   }
 
   async typeCharacter(c) {
@@ -87,8 +95,13 @@ class PageRun {
       return;
     }
     const code = c === " " ? { code: "Space", windowsVirtualKeyCode: 32 } : {};
-    await this.cdp.send("Input.dispatchKeyEvent", { type: "keyDown", key: c, text: c,
-      unmodifiedText: c, ...code });
+    await this.cdp.send("Input.dispatchKeyEvent", {
+      type: "keyDown",
+      key: c,
+      text: c,
+      unmodifiedText: c,
+      ...code,
+    });
     await this.cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: c, ...code });
   }
 
@@ -129,7 +142,11 @@ function differingPixels(a, b) {
   if (a.width !== b.width || a.height !== b.height) return a.width * a.height;
   let count = 0;
   for (let i = 0; i < a.data.length; i += 4) {
-    if (a.data[i] !== b.data[i] || a.data[i + 1] !== b.data[i + 1] || a.data[i + 2] !== b.data[i + 2]) {
+    if (
+      a.data[i] !== b.data[i] ||
+      a.data[i + 1] !== b.data[i + 1] ||
+      a.data[i + 2] !== b.data[i + 2]
+    ) {
       ++count;
     }
   }

@@ -49,12 +49,14 @@ function serve(root, { caching = "no-cache" } = {}) {
       }
       const type = TYPES[path.extname(file)] || "application/octet-stream";
       // Isolated, the page's clock is fine enough to time the program's short runs.
-      response.writeHead(200, {
-        "Content-Type": type,
-        ...cachingHeaders(caching, stat),
-        "Cross-Origin-Opener-Policy": "same-origin",
-        "Cross-Origin-Embedder-Policy": "require-corp",
-      }).end(fs.readFileSync(file));
+      response
+        .writeHead(200, {
+          "Content-Type": type,
+          ...cachingHeaders(caching, stat),
+          "Cross-Origin-Opener-Policy": "same-origin",
+          "Cross-Origin-Embedder-Policy": "require-corp",
+        })
+        .end(fs.readFileSync(file));
     });
   });
   return new Promise((resolve, reject) => {
