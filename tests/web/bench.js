@@ -49,7 +49,7 @@ async function titleTimes(browser, server) {
   for (let i = 0; i < 5; ++i) {
     const context = await browser.createBrowserContext(); // nothing cached
     const page = await context.newPage();
-    await page.goto(`${server.url}index.html?speed=0`, { waitUntil: "load" });
+    await page.goto(`${server.url}index.html?speed=0&test=1`, { waitUntil: "load" });
     times.push(await page.evaluate(() => dumo.whenWaiting(0).then(() => performance.now())));
     await context.close();
   }

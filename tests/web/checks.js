@@ -629,6 +629,17 @@ module.exports = {
     await run.close();
   },
 
+  // The page shows its state to a driver only when the address asks with ?test=1.
+  async "no test hooks without ?test=1"({ browser, server }) {
+    const page = await browser.newPage();
+    await page.goto(`${server.url}index.html?speed=0`, { waitUntil: "load" });
+    await page.waitForFunction(
+      () => document.getElementById("view").style.visibility === "visible",
+    );
+    assert.strictEqual(await page.evaluate(() => typeof window.dumo), "undefined");
+    await page.close();
+  },
+
   // Nothing of the dialogue is kept: no cookies, no storage.
   async "nothing stored"({ browser, pageUrl }) {
     const run = await PageRun.open(browser, pageUrl("b"));

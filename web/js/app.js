@@ -10,7 +10,8 @@
 // file's "wait"). The program reads them by its command line's rules (app/page_address.h)
 // and says on the page what it refuses.
 //
-// window.dumo shows the program's state to whoever drives the page:
+// With ?test=1 in the address (and only then), window.dumo shows the program's state to
+// whoever drives the page (tests/web):
 //   state    "loading", "running", "waiting" (for a key) or "ended";
 //   waits    how many times the program has started waiting for a key;
 //   waitLeft seconds of dumo.pass still to pass;
@@ -44,7 +45,7 @@
     whenWaiting,
     pass,
   };
-  window.dumo = dumo;
+  if (new URLSearchParams(location.search).get("test") === "1") window.dumo = dumo;
 
   // Keys typed and not yet taken by the program.
   const inbox = [];

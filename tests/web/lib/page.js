@@ -32,9 +32,13 @@ class PageRun {
     this.typing = "keys"; // or "field": characters through the text field, as tablets do
   }
 
-  // Opens `url`; unless `settle` is false, returns once the program waits for a key.
+  // Opens `address` (with ?test=1); unless `settle` is false, returns once the program
+  // waits for a key.
   // `beforeLoad`: a function (or its source) run in the page before its own scripts.
-  static async open(browser, url, { downloads, settle = true, beforeLoad } = {}) {
+  static async open(browser, address, { downloads, settle = true, beforeLoad } = {}) {
+    // The page shows its state as window.dumo only with ?test=1.
+    const url = new URL(address);
+    url.searchParams.set("test", "1");
     const page = await browser.newPage();
     if (beforeLoad) await page.evaluateOnNewDocument(beforeLoad);
     const cdp = await page.createCDPSession();
@@ -60,7 +64,7 @@ class PageRun {
     });
     run.errors = [];
     await page.setViewport({ width: 1024, height: 700 });
-    await page.goto(url, { waitUntil: "load" });
+    await page.goto(url.href, { waitUntil: "load" });
     if (settle) await run.settle(0);
     return run;
   }
