@@ -32,8 +32,9 @@ int runScripted(const ProgramStart& start) {
         std::cerr << program << ": cannot read the key file " << *options.keys << "\n";
         return 2;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    platform::ScriptParseResult script = platform::parseKeyScript(text);
+    // The file's text lives only while it is parsed: the run keeps its commands.
+    platform::ScriptParseResult script = platform::parseKeyScript(
+        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
     if (!script.error.empty()) {
         std::cerr << program << ": " << *options.keys << " " << script.error << "\n";
         return 2;

@@ -44,17 +44,28 @@ void appendReply(std::string& transcript, std::string_view reply) {
 
 std::string printableTranscript(std::string_view header, std::string_view transcript,
                                 std::string_view pageFeed, platform::CharacterSet set) {
+    // Made in one pass into one string of its own length: a long dialogue's copy for the
+    // printer is the one copy of it made, beside the transcript.
+    const std::string_view parts[] = {header, transcript, pageFeed};
+    std::size_t bytes = 0;
+    for (const std::string_view part : parts) {
+        for (const char c : part) {
+            const char32_t point = platform::fromCp437(static_cast<unsigned char>(c), set);
+            bytes += point < 0x80 ? 1 : point < 0x800 ? 2 : 3;
+            if (c == '\r') ++bytes;
+        }
+        bytes += 2;  // its closing CR LF
+    }
     std::string text;
-    for (const std::string_view part : {header, transcript, pageFeed}) {
-        text += part;
-        text += '\r';
+    text.reserve(bytes);
+    for (const std::string_view part : parts) {
+        for (const char c : part) {
+            platform::appendUtf8(text, platform::fromCp437(static_cast<unsigned char>(c), set));
+            if (c == '\r') text += '\n';
+        }
+        text += "\r\n";
     }
-    std::string withFeeds;
-    for (const char c : text) {
-        withFeeds += c;
-        if (c == '\r') withFeeds += '\n';
-    }
-    return platform::cp437ToUtf8(withFeeds, set);
+    return text;
 }
 
 }  // namespace dumo::engine

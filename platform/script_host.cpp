@@ -196,6 +196,7 @@ ScriptParseResult parseKeyScript(const std::string& utf8) {
             return fail("unknown command " + quotedValue(command));
         }
     }
+    result.commands.shrink_to_fit();  // kept for the whole run
     return result;
 }
 
