@@ -21,6 +21,6 @@ foreach(tag ${scripts})
 endforeach()
 # Nothing to install, cache or fetch ahead from a file.
 string(REGEX REPLACE "<!-- The module is fetched[^>]*>\n?" "" page "${page}")
-string(REGEX REPLACE "<link rel=\"(manifest|icon|preload)\"[^>]*>\n?" "" page "${page}")
+string(REGEX REPLACE "<link rel=\"(manifest|icon|apple-touch-icon|preload)\"[^>]*>\n?" "" page "${page}")
 file(WRITE ${OUT}.tmp "${page}")
 file(RENAME ${OUT}.tmp ${OUT})
