@@ -111,6 +111,7 @@ TEST(Options, CommandLineAnswers) {
         {{"--help"}, 0, "D.U.M.O., un programma che dialoga", ""},
         {{"-h"}, 0, "D.U.M.O., un programma che dialoga", ""},
         {{"--headless", "--help"}, 0, "D.U.M.O., un programma che dialoga", ""},
+        {{"--headless", "--version"}, 0, "dumopd-b " DUMO_VERSION " (D.U.M.O., edizione B)", ""},
         {{"--version"},
          0,
          "dumopd-b " DUMO_VERSION " (D.U.M.O., edizione B)\nCopyright 2026 The DUMOPD developers\n"

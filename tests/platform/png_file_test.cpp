@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <png.h>
+#include <unistd.h>
+
+#include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace dumo::platform {
 namespace {
@@ -28,6 +34,25 @@ TEST(PngFile, AFullDiskIsReportedQuietlyWhereverItShows) {
     EXPECT_FALSE(writePng("/dev/full", frame));
     EXPECT_FALSE(writePng("/nonexistent-folder/x.png", frame));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+// An icon's pixels are 0xRRGGBBAA: the file holds them as R, G, B, A, row by row.
+TEST(PngFile, AnIconIsWrittenAsItsRgbaBytes) {
+    const RgbaImage icon{2, 2, {0x112233FFu, 0x445566FFu, 0x778899FFu, 0xAABBCC80u}};
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("dumo_png_icon_test_" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(writePng(path.string(), icon));
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, path.c_str()));
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<png_byte> bytes(PNG_IMAGE_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr));
+    std::filesystem::remove(path);
+    EXPECT_EQ(image.width, 2u);
+    EXPECT_EQ(image.height, 2u);
+    EXPECT_EQ(bytes, (std::vector<png_byte>{0x11, 0x22, 0x33, 0xFF, 0x44, 0x55, 0x66, 0xFF, 0x77,
+                                            0x88, 0x99, 0xFF, 0xAA, 0xBB, 0xCC, 0x80}));
 }
 
 }  // namespace

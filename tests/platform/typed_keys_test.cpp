@@ -14,7 +14,11 @@ TEST(TypedKeys, TypedTextBecomesCodePageCharactersAndRefusesTheRest) {
     EXPECT_EQ(keys[2], std::nullopt);
     EXPECT_EQ(keys[3], Key::ofCharacter(' '));
     EXPECT_EQ(keys[4], Key::ofCharacter(0x9C));
-    EXPECT_EQ(keysOfText("\t"), std::vector<std::optional<Key>>{std::nullopt});
+    // Control characters have no key, DEL (0x7F) among them.
+    for (const char* control : {"\t", "\r", "\x1b", "\x7f"}) {
+        EXPECT_EQ(keysOfText(control), std::vector<std::optional<Key>>{std::nullopt})
+            << static_cast<int>(control[0]);
+    }
 }
 
 }  // namespace dumo::platform
