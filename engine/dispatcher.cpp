@@ -20,7 +20,6 @@
 namespace dumo::engine {
 
 namespace {
-using Responder = void (*)(Session&);
 
 struct ResponderRow {
     Topic topic;
@@ -65,11 +64,12 @@ constexpr bool rowsFollowTheCodes() {
 }
 static_assert(rowsFollowTheCodes(), "a responder row out of the order of its topic code");
 
+}  // namespace
+
 Responder responderFor(Topic topic) {
     const std::size_t i = topicIndex(topic);
     return i < kResponders.size() ? kResponders[i].responder : responders::replyGeneral;
 }
-}  // namespace
 
 void composeReply(Session& session) {
     auto& st = session.state;

@@ -5,8 +5,16 @@
 #pragma once
 
 #include "engine/session.h"
+#include "engine/topic.h"
 
 namespace dumo::engine {
+
+// One responder: it leaves its whole answer in `reply`.
+using Responder = void (*)(Session&);
+
+// The responder of a topic code, from the dispatcher's table; the general replies for a code
+// without a row.
+Responder responderFor(Topic topic);
 
 // composeReply, then the reply in big letters.
 void dispatchReply(Session& session);

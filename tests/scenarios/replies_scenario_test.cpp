@@ -4,12 +4,15 @@
 // from the responder of its topic, built from one of that responder's rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "engine/dispatcher.h"
 #include "platform/cp437.h"
 #include "responders/answers.h"
 #include "responders/general_replies.h"
@@ -130,83 +133,65 @@ struct Candidates {
     }
 };
 
+// What each responder can say, keyed by the responder itself: the topic finds its
+// responder through the dispatcher's own table (engine::responderFor).
+struct Expected {
+    engine::Responder responder;
+    void (*add)(Candidates& c);
+};
+const Expected kExpected[] = {
+    {replyQuestion,
+     [](Candidates& c) {
+         c.table(kFinalAnswers);
+         c.handBack();
+         for (const FamiliarQuestion& f : kFamiliarQuestions) c.add(std::string(f.answer));
+     }},
+    {replyExclamation, [](Candidates& c) { c.table(kExclamationReplies); }},
+    {replyNotUnderstood, [](Candidates& c) { c.notUnderstood(); }},
+    {replyParents, [](Candidates& c) { c.table(kParentsReplies); }},
+    {replyPossessive, [](Candidates& c) { c.drawn(replyPossessive, 11); }},
+    {replyRelatives, [](Candidates& c) { c.table(kRelativesReplies); }},
+    {replyAnimals, [](Candidates& c) { c.table(kAnimalsReplies); }},
+    {replyHome, [](Candidates& c) { c.table(kHomeReplies); }},
+    {replySchool, [](Candidates& c) { c.table(kSchoolReplies); }},
+    {replySwearWord, [](Candidates& c) { c.table(kSwearWordReplies); }},
+    {replyNumbers,
+     [](Candidates& c) {
+         const auto digit = c.seen.message.find_first_of("0123456789");
+         const bool endMarker = c.seen.fragment == "0";
+         c.table(kNumbersReplies, {endMarker ? c.seen.message.substr(digit, 1) : c.seen.fragment});
+     }},
+    {replyRepetition, [](Candidates& c) { c.table(kRepetitionReplies); }},
+    {replyFriends, [](Candidates& c) { c.table(kFriendsReplies); }},
+    {replyAboutMe,
+     [](Candidates& c) {
+         c.table(kAboutMeReplies);
+         c.general();
+     }},
+    {replyArticleWord, [](Candidates& c) { c.drawn(replyArticleWord, 16); }},
+    {replyMachines, [](Candidates& c) { c.table(kMachinesReplies); }},
+    {replyYesNo,
+     [](Candidates& c) {
+         // "Si", "SI" and the accented "sì" in either case are yes; anything else no.
+         const std::string upper = engine::toUpper(engine::Edition::B, c.seen.message);
+         const bool yes = upper == "SI" || upper == engine::toUpper(engine::Edition::B, "sì"_cp);
+         c.table(yes ? kYesReplies : kNoReplies);
+     }},
+    {replyViolence, [](Candidates& c) { c.table(kViolenceReplies); }},
+    {replyVerb,
+     [](Candidates& c) {
+         c.table(kVerbReplies, {engine::toUpper(engine::Edition::B, c.seen.fragment) + "ARE "});
+     }},
+    {replyGeneral, [](Candidates& c) { c.general(); }},
+};
+
 Candidates candidatesFor(const Seen& seen) {
     Candidates c{seen, {}, {}};
-    const std::string upper = engine::toUpper(engine::Edition::B, seen.message);
-    switch (seen.topic) {
-        case Topic::Question:
-            c.table(kFinalAnswers);
-            c.handBack();
-            for (const FamiliarQuestion& f : kFamiliarQuestions) c.add(std::string(f.answer));
-            break;
-        case Topic::Exclamation:
-            c.table(kExclamationReplies);
-            break;
-        case Topic::RandomTyping:
-            c.notUnderstood();
-            break;
-        case Topic::Parents:
-            c.table(kParentsReplies);
-            break;
-        case Topic::Possessive:
-            c.drawn(replyPossessive, 11);
-            break;
-        case Topic::Relatives:
-            c.table(kRelativesReplies);
-            break;
-        case Topic::Animals:
-            c.table(kAnimalsReplies);
-            break;
-        case Topic::Home:
-            c.table(kHomeReplies);
-            break;
-        case Topic::School:
-            c.table(kSchoolReplies);
-            break;
-        case Topic::SwearWord:
-            c.table(kSwearWordReplies);
-            break;
-        case Topic::Numbers: {
-            const auto digit = seen.message.find_first_of("0123456789");
-            const bool endMarker = seen.fragment == "0";
-            c.table(kNumbersReplies, {endMarker ? seen.message.substr(digit, 1) : seen.fragment});
-            break;
-        }
-        case Topic::Repetition:
-            c.table(kRepetitionReplies);
-            break;
-        case Topic::Friends:
-            c.table(kFriendsReplies);
-            break;
-        case Topic::AboutMe:
-            c.table(kAboutMeReplies);
-            c.general();
-            break;
-        case Topic::ArticleWord:
-            c.drawn(replyArticleWord, 16);
-            break;
-        case Topic::Machines:
-            c.table(kMachinesReplies);
-            break;
-        case Topic::YesNo:
-            // "Si", "SI" and the accented "sì" in either case are yes; anything else no.
-            if (upper == "SI" || upper == engine::toUpper(engine::Edition::B, "sì"_cp)) {
-                c.table(kYesReplies);
-            } else {
-                c.table(kNoReplies);
-            }
-            break;
-        case Topic::Violence:
-            c.table(kViolenceReplies);
-            break;
-        case Topic::Verb: {
-            const std::string verb = engine::toUpper(engine::Edition::B, seen.fragment) + "ARE ";
-            c.table(kVerbReplies, {verb});
-            break;
-        }
-        default:
-            c.general();
-    }
+    const engine::Responder responder = engine::responderFor(seen.topic);
+    const auto expected = std::ranges::find(kExpected, responder, &Expected::responder);
+    EXPECT_NE(expected, std::end(kExpected))
+        << "no candidates for the responder of topic " << engine::topicNumber(seen.topic);
+    if (expected != std::end(kExpected)) expected->add(c);
     return c;
 }
 
