@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The DUMOPD developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window's figures under Xvfb: start-up to the first frame, the CPU used while the
-# program waits for a line, and the peak memory of a whole dialogue (window and headless).
+# program waits for a line, and the peak memory of a whole dialogue (window and headless),
+# beside a bare SDL2 window of the same size and renderer (scripts/bare-window.c).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -44,6 +45,17 @@ for line in "${lines[@]}"; do
     xdotool key --window "$window" n  # answers a restated question, if one is asked
 done
 echo "peak memory of a dialogue in the window: $(awk '/VmHWM/ {print $2}' "/proc/$pid/status") kB"
+read -r width height < <(xdotool getwindowgeometry "$window" | awk '/Geometry/ {sub("x", " ", $2); print $2}')
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+# A bare SDL2 window of the same size and renderer, beside it.
+# shellcheck disable=SC2046
+cc -O2 -o "$work/bare-window" scripts/bare-window.c $(sdl2-config --cflags --libs)
+"$work/bare-window" "$width" "$height" &
+pid=$!
+xdotool search --sync --name "^bare$" >/dev/null
+sleep 2
+echo "peak memory of a bare SDL2 window of ${width}x${height}: $(awk '/VmHWM/ {print $2}' "/proc/$pid/status") kB"
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
 { echo "key x"; echo "key g"; for line in "${lines[@]}"; do echo "line $line"; echo "key n"; done; } >"$work/keys"
