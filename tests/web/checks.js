@@ -640,6 +640,30 @@ module.exports = {
     await page.close();
   },
 
+  // The maskable icon is opaque and keeps every lit pixel of the face within the circle of
+  // four fifths of its width that any launcher's shape leaves.
+  async "the maskable icon keeps the face in the safe zone"({ pageDir }) {
+    const icon = PNG.sync.read(fs.readFileSync(path.join(pageDir, "icon-maskable-512.png")));
+    let farthest = 0;
+    let lit = 0;
+    for (let y = 0; y < icon.height; ++y) {
+      for (let x = 0; x < icon.width; ++x) {
+        const i = (y * icon.width + x) * 4;
+        assert.strictEqual(icon.data[i + 3], 255, `transparent at ${x},${y}`);
+        if (icon.data[i] > 0) {
+          ++lit;
+          farthest = Math.max(
+            farthest,
+            Math.hypot(x + 0.5 - icon.width / 2, y + 0.5 - icon.height / 2),
+          );
+        }
+      }
+    }
+    assert.ok(lit > 1000, "no face");
+    assert.ok(farthest <= icon.width * 0.4, `a lit pixel ${farthest} from the centre`);
+    return `the face reaches ${Math.round((farthest / icon.width) * 100)}% of the width from the centre`;
+  },
+
   // Nothing of the dialogue is kept: no cookies, no storage.
   async "nothing stored"({ browser, pageUrl }) {
     const run = await PageRun.open(browser, pageUrl("b"));
