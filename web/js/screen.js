@@ -85,6 +85,18 @@ var DumoScreen = (function () {
     between.height = place.down ? HEIGHT * place.down : place.height;
   }
 
+  // The screen (its 2D context `screen`) averaged into the canvas `small` along each axis
+  // where `place` is smaller than the screen; returns `small`.
+  function averagedInto(small, screen, place) {
+    const width = place.across ? WIDTH : place.width;
+    const height = place.down ? HEIGHT : place.height;
+    small.width = width;
+    small.height = height;
+    const pixels = screen.getImageData(0, 0, WIDTH, HEIGHT).data;
+    small.getContext("2d").putImageData(averaged(pixels, width, height), 0, 0);
+    return small;
+  }
+
   // The view shows nothing until `fitWith(module)` gives it the program's fitting rule.
   function create(stage, screenCanvas, viewCanvas) {
     const screen = screenCanvas.getContext("2d");
@@ -112,21 +124,7 @@ var DumoScreen = (function () {
     function draw() {
       drawPending = false;
       if (!place || place.width <= 0) return;
-      let source = screenCanvas;
-      if (!place.across || !place.down) {
-        const width = place.across ? WIDTH : place.width;
-        const height = place.down ? HEIGHT : place.height;
-        small.width = width;
-        small.height = height;
-        small
-          .getContext("2d")
-          .putImageData(
-            averaged(screen.getImageData(0, 0, WIDTH, HEIGHT).data, width, height),
-            0,
-            0,
-          );
-        source = small;
-      }
+      const source = place.across && place.down ? screenCanvas : averagedInto(small, screen, place);
       betweenContext.imageSmoothingEnabled = false;
       betweenContext.drawImage(source, 0, 0, between.width, between.height);
       view.imageSmoothingEnabled = true;
