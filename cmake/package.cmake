@@ -17,6 +17,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Printing opens libcups only at the first print, out of shlibdeps' sight: it is named
+# here, and shlibdeps' findings are added after it.
+if(DUMO_PRINTING)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2")
+endif()
 # The voice opens eSpeak NG only when it first speaks, so shlibdeps cannot see it; without
 # it the voice is silent and all else works.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libespeak-ng1, espeak-ng-data")

@@ -1,7 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The DUMOPD developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Printing through CUPS, the print system of the classroom PC.
+// Printing through CUPS, the print system of the classroom PC. libcups and the libraries
+// it brings (TLS, Kerberos, …) take about 3.4 MB once mapped: it is opened at the first
+// print, and a PC without it is one without a printer.
 #include <cups/cups.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -21,26 +24,62 @@ namespace {
 constexpr std::string_view kRefusedNotice =
     "La stampante non accetta il dialogo: non è stampato."_cp;
 
-struct DestDeleter {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+// The library's entry points, looked up once; none when libcups.so.2 is missing or lacks one.
+struct Cups {
+    decltype(&cupsGetNamedDest) getNamedDest = nullptr;
+    decltype(&cupsFreeDests) freeDests = nullptr;
+    decltype(&cupsCreateJob) createJob = nullptr;
+    decltype(&cupsStartDocument) startDocument = nullptr;
+    decltype(&cupsWriteRequestData) writeRequestData = nullptr;
+    decltype(&cupsFinishDocument) finishDocument = nullptr;
+    decltype(&cupsCancelJob2) cancelJob = nullptr;
+    bool usable = false;
 };
+
+template <class F>
+bool lookUp(void* library, const char* name, F& entry) {
+    entry = reinterpret_cast<F>(dlsym(library, name));
+    return entry != nullptr;
+}
+
+Cups load() {
+    Cups c;
+    void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return c;
+    c.usable = lookUp(library, "cupsGetNamedDest", c.getNamedDest) &&
+               lookUp(library, "cupsFreeDests", c.freeDests) &&
+               lookUp(library, "cupsCreateJob", c.createJob) &&
+               lookUp(library, "cupsStartDocument", c.startDocument) &&
+               lookUp(library, "cupsWriteRequestData", c.writeRequestData) &&
+               lookUp(library, "cupsFinishDocument", c.finishDocument) &&
+               lookUp(library, "cupsCancelJob2", c.cancelJob);
+    if (!c.usable) dlclose(library);
+    return c;
+}
+
+// Opened once, by the first print, and kept for the rest of the run.
+const Cups& cups() {
+    static const Cups loaded = load();
+    return loaded;
+}
 
 // One text/plain job on the default destination (the user's choice, LPDEST or PRINTER,
 // then the scheduler's default). CUPS keeps one connection a thread.
-PrintResult sendJob(const std::string& utf8Text) {
-    const std::unique_ptr<cups_dest_t, DestDeleter> dest(
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
+PrintResult sendJob(const Cups& c, const std::string& utf8Text) {
+    const auto freeDest = [&c](cups_dest_t* d) { c.freeDests(1, d); };
+    const std::unique_ptr<cups_dest_t, decltype(freeDest)> dest(
+        c.getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr), freeDest);
     if (!dest) return notPrinted(kNoPrinterNotice);
     const int job =
-        cupsCreateJob(CUPS_HTTP_DEFAULT, dest->name, "DUMO", dest->num_options, dest->options);
+        c.createJob(CUPS_HTTP_DEFAULT, dest->name, "DUMO", dest->num_options, dest->options);
     if (job == 0) return notPrinted(kRefusedNotice);
-    bool sent = cupsStartDocument(CUPS_HTTP_DEFAULT, dest->name, job, "dialogo", CUPS_FORMAT_TEXT,
-                                  1) == HTTP_STATUS_CONTINUE;
-    sent = sent && cupsWriteRequestData(CUPS_HTTP_DEFAULT, utf8Text.data(), utf8Text.size()) ==
+    bool sent = c.startDocument(CUPS_HTTP_DEFAULT, dest->name, job, "dialogo", CUPS_FORMAT_TEXT,
+                                1) == HTTP_STATUS_CONTINUE;
+    sent = sent && c.writeRequestData(CUPS_HTTP_DEFAULT, utf8Text.data(), utf8Text.size()) ==
                        HTTP_STATUS_CONTINUE;
-    const ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, dest->name);
+    const ipp_status_t finished = c.finishDocument(CUPS_HTTP_DEFAULT, dest->name);
     if (!sent || finished >= IPP_STATUS_REDIRECTION_OTHER_SITE) {
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, job, 0);
+        c.cancelJob(CUPS_HTTP_DEFAULT, dest->name, job, 0);
         return notPrinted("La stampa del dialogo non è riuscita."_cp);
     }
     return {true, {}};
@@ -64,9 +103,12 @@ constexpr auto kServeSlice = std::chrono::milliseconds(50);
 PrintResult printOnDefaultDestination(const std::string& utf8Text,
                                       const WhilePrinting& whilePrinting,
                                       std::chrono::steady_clock::duration timeLimit) {
+    // Loaded here, on the caller's thread, before the job's thread exists.
+    const Cups& c = cups();
+    if (!c.usable) return notPrinted(kNoPrinterNotice);
     const auto job = std::make_shared<Job>();
-    std::thread([job, utf8Text] {
-        PrintResult result = sendJob(utf8Text);
+    std::thread([job, &c, utf8Text] {
+        PrintResult result = sendJob(c, utf8Text);
         const std::lock_guard lock(job->mutex);
         job->result = std::move(result);
         job->done.notify_all();

@@ -153,19 +153,35 @@ lpadmin -p dumorefusing -v "dumofile:$refused" -m raw 2>"$work/log/lpadmin.err" 
     fail "lpadmin: $(cat "$work/log/lpadmin.err")"
 sed -i 's/^key s$/key s\nshot asked/' "$work/keys"
 printf 'line il cane\n' >>"$work/keys"
-for queue in dumotest dumorefusing; do
+# And a PC without libcups (an empty libcups.so.2 found first): a working queue, but no
+# printer to be had; libcups is opened only at the first print.
+mkdir -p "$work/nocups"
+: >"$work/nocups/libcups.so.2"
+unreached="$work/out/unreached.txt"
+lpadmin -p dumonocups -E -v "dumofile:$unreached" -m raw 2>"$work/log/lpadmin.err" ||
+    fail "lpadmin: $(cat "$work/log/lpadmin.err")"
+for queue in dumotest dumorefusing dumonocups; do
     mkdir -p "$work/shots-$queue"
-    PRINTER=$queue LPDEST=$queue "$program" --headless --keys "$work/keys" --shots "$work/shots-$queue" \
+    library_path=${LD_LIBRARY_PATH-}
+    [ "$queue" = dumonocups ] && library_path=$work/nocups
+    PRINTER=$queue LPDEST=$queue LD_LIBRARY_PATH=$library_path "$program" --headless \
+        --keys "$work/keys" --shots "$work/shots-$queue" \
         --transcript "$work/out/transcript-$queue.txt" --clock "2026-03-02 10:15:30" ||
         fail "the program ended with status $? printing to $queue"
 done
 [ ! -s "$refused" ] || fail "the refusing queue printed"
-grep -q $'^AMICO - Il cane\r$' "$work/out/transcript-dumorefusing.txt" ||
-    fail "the dialogue did not go on after the refused job"
+sleep 0.5
+[ ! -e "$unreached" ] || fail "a job was printed without libcups"
+for queue in dumorefusing dumonocups; do
+    grep -q $'^AMICO - Il cane\r$' "$work/out/transcript-$queue.txt" ||
+        fail "the dialogue did not go on after printing to $queue"
+done
 # Row 1 is empty, rows 2 to 5 hold the dialogue, 6 is empty, 7 asks: row 8 is the notice.
 lit_in_row_8() { convert "$1" -crop 640x8+0+56 +repage -format '%[fx:maxima>0]' info:; }
 [ "$(lit_in_row_8 "$work/shots-dumorefusing/asked.png")" = 1 ] ||
     fail "the F9 screen does not report the refused job"
+[ "$(lit_in_row_8 "$work/shots-dumonocups/asked.png")" = 1 ] ||
+    fail "the F9 screen does not report the missing printer without libcups"
 [ "$(lit_in_row_8 "$work/shots-dumotest/asked.png")" = 0 ] ||
     fail "the F9 screen reports a problem after a job that was printed"
-echo "PASS: the transcript went through a private cupsd to its queue's file; a refused job is reported"
+echo "PASS: the transcript went through a private cupsd to its queue's file; a refused job and a missing libcups are reported"
