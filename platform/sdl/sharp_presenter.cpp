@@ -7,9 +7,7 @@
 namespace dumo::platform {
 
 SharpPresenter::SharpPresenter(SDL_Renderer* renderer)
-    : renderer_(renderer),
-      screen_{kScreenWidth, kScreenHeight,
-              std::vector<std::uint32_t>(std::size_t{kScreenWidth} * kScreenHeight)} {}
+    : renderer_(renderer), pixels_(std::size_t{kScreenWidth} * kScreenHeight) {}
 
 bool SharpPresenter::createTextures() {
     prescaled_.reset();
@@ -21,8 +19,9 @@ bool SharpPresenter::createTextures() {
 }
 
 void SharpPresenter::setScreen(const FrameView& frame) {
-    const std::size_t count = std::min(frame.pixels.size(), screen_.rgb.size());
-    for (std::size_t i = 0; i < count; ++i) screen_.rgb[i] = frame.rgb[frame.pixels[i] & 15];
+    const std::size_t count = std::min(frame.pixels.size(), pixels_.size());
+    std::copy_n(frame.pixels.begin(), count, pixels_.begin());
+    rgb_ = frame.rgb;
     screenStale_ = smallStale_ = true;
 }
 
@@ -31,9 +30,16 @@ void SharpPresenter::draw() {
     SDL_GetRendererOutputSize(renderer_, &width, &height);  // real pixels
     const PixelRect place = fitScreen(width, height);
     const PixelSize fitted{place.width, place.height};
-    if (screenStale_ && screenTexture_) {
-        SDL_UpdateTexture(screenTexture_.get(), nullptr, screen_.rgb.data(),
-                          kScreenWidth * static_cast<int>(sizeof(std::uint32_t)));
+    void* data = nullptr;
+    int pitch = 0;
+    if (screenStale_ && screenTexture_ &&
+        SDL_LockTexture(screenTexture_.get(), nullptr, &data, &pitch) == 0) {
+        for (int y = 0; y < kScreenHeight; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(data) + y * pitch);
+            const std::uint8_t* from = pixels_.data() + std::size_t{kScreenWidth} * y;
+            for (int x = 0; x < kScreenWidth; ++x) row[x] = rgb_[from[x] & 15];
+        }
+        SDL_UnlockTexture(screenTexture_.get());
         screenStale_ = false;
     }
     // The scaled picture is made first: drawing into a texture changes what is drawn on.
@@ -80,7 +86,10 @@ bool SharpPresenter::drawSmall(PixelSize fitted) {
     void* data = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(small_.get(), nullptr, &data, &pitch) != 0) return false;
-    sharpScaleInto(screen_, fitted, static_cast<std::uint32_t*>(data),
+    RgbPicture screen{kScreenWidth, kScreenHeight, {}};
+    screen.rgb.reserve(pixels_.size());
+    for (const std::uint8_t a : pixels_) screen.rgb.push_back(rgb_[a & 15]);
+    sharpScaleInto(screen, fitted, static_cast<std::uint32_t*>(data),
                    pitch / static_cast<int>(sizeof(std::uint32_t)));
     SDL_UnlockTexture(small_.get());
     smallStale_ = false;

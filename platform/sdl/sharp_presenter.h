@@ -9,8 +9,10 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/sharp_scale.h"
@@ -40,7 +42,10 @@ class SharpPresenter {
     Texture makeTexture(int access, PixelSize size, SDL_ScaleMode mode) const;
 
     SDL_Renderer* renderer_;
-    RgbPicture screen_;
+    // The screen as its colour numbers and their colours: a quarter of its RGB size, which
+    // lives only in the screen's texture (and, for a small picture, while it is averaged).
+    std::vector<std::uint8_t> pixels_;
+    std::array<std::uint32_t, 16> rgb_{};
     Texture screenTexture_;  // the screen, one texel a pixel
     Texture prescaled_;      // the screen repeated a whole number of times
     Texture small_;          // a picture smaller than the screen, averaged on the CPU
