@@ -43,6 +43,34 @@ bool isShortAnswer(std::string_view message, std::string_view upper) {
     if (message.size() >= 4) return false;
     return upper == "SI" || upper == "NO" || message == "sì"_cp || message == "Sì"_cp;
 }
+
+// The character statistics of `m`, the upper-case line of four characters or more: spots
+// random typing and digits.
+Topic classifyCharacters(std::string_view m) {
+    const auto q = m.find('Q');
+    if (q != std::string_view::npos && (q + 1 >= m.size() || m[q + 1] != 'U'))
+        return Topic::RandomTyping;
+    int punctuation = 0, vowels = 0, digits = 0;
+    for (std::size_t from = 0; from < m.size(); from += kCountedAtOnce) {
+        std::uint64_t counts = 0;
+        for (const char c : m.substr(from, kCountedAtOnce))
+            counts += kCounts[static_cast<unsigned char>(c)];
+        punctuation += static_cast<int>(counts & kCounterMask);
+        vowels += static_cast<int>((counts >> kVowelShift) & kCounterMask);
+        digits += static_cast<int>(counts >> kDigitShift);
+    }
+    const int others = static_cast<int>(m.size()) - punctuation - (vowels + digits);
+    if (others == 0 || vowels == 0) return Topic::RandomTyping;
+    if (digits > 0) return Topic::Numbers;
+    const float ratio = static_cast<float>(others) / static_cast<float>(vowels);
+    if (ratio < 0.25f || ratio > 3.0f) return Topic::RandomTyping;
+    // Without a branch a character, so that the compiler compares many at once.
+    const auto* const c = reinterpret_cast<const unsigned char*>(m.data());
+    unsigned char triple = 0;
+    for (std::size_t i = 2; i < m.size(); ++i)
+        triple |= static_cast<unsigned char>((c[i] == c[i - 1]) & (c[i] == c[i - 2]));
+    return triple != 0 ? Topic::RandomTyping : Topic::None;
+}
 }  // namespace
 
 void readUserLine(Session& session) {
@@ -86,58 +114,21 @@ void analyseMessage(Session& session) {
         st.topicCode = Topic::YesNo;
         return;
     }
-    classifyCharacters(session);
-    if (st.topicCode == Topic::RandomTyping) return;
+    if (st.message.size() >= 4) {
+        const Topic shape = classifyCharacters(st.lastMessage);
+        if (shape == Topic::RandomTyping) {
+            st.topicCode = shape;
+            st.message = st.lastMessage;  // that responder gets the line in upper case
+            return;
+        }
+        if (shape == Topic::Numbers) st.topicCode = shape;
+    }
 
-    // The scan looks at a blank and the upper-case line (lastMessage holds it); the
-    // responders get it in lower case.
-    st.message.assign(1, ' ');
-    st.message += st.lastMessage;
-    scanKeywords(session);
+    // The scan reads the upper-case line (lastMessage holds it) as if a blank stood
+    // before it; the responders get the line in lower case.
+    scanKeywords(session, st.lastMessage);
+    st.message = st.lastMessage;
     toLowerInPlace(e, st.message);
-    st.message.erase(0, 1);
-}
-
-void classifyCharacters(Session& session) {
-    auto& st = session.state;
-    if (st.message.size() < 4) return;
-    toUpperInPlace(session.edition, st.message);
-    const std::string& m = st.message;
-
-    const auto q = m.find('Q');
-    if (q != std::string::npos && (q + 1 >= m.size() || m[q + 1] != 'U')) {
-        st.topicCode = Topic::RandomTyping;
-        return;
-    }
-    int punctuation = 0, vowels = 0, digits = 0;
-    for (std::size_t from = 0; from < m.size(); from += kCountedAtOnce) {
-        std::uint64_t counts = 0;
-        for (const char c : std::string_view(m).substr(from, kCountedAtOnce))
-            counts += kCounts[static_cast<unsigned char>(c)];
-        punctuation += static_cast<int>(counts & kCounterMask);
-        vowels += static_cast<int>((counts >> kVowelShift) & kCounterMask);
-        digits += static_cast<int>(counts >> kDigitShift);
-    }
-    const int others = static_cast<int>(m.size()) - punctuation - (vowels + digits);
-    if (others == 0 || vowels == 0) {
-        st.topicCode = Topic::RandomTyping;
-        return;
-    }
-    if (digits > 0) {
-        st.topicCode = Topic::Numbers;
-        return;
-    }
-    const float ratio = static_cast<float>(others) / static_cast<float>(vowels);
-    if (ratio < 0.25f || ratio > 3.0f) {
-        st.topicCode = Topic::RandomTyping;
-        return;
-    }
-    // Without a branch a character, so that the compiler compares many at once.
-    const auto* const c = reinterpret_cast<const unsigned char*>(m.data());
-    unsigned char triple = 0;
-    for (std::size_t i = 2; i < m.size(); ++i)
-        triple |= static_cast<unsigned char>((c[i] == c[i - 1]) & (c[i] == c[i - 2]));
-    if (triple != 0) st.topicCode = Topic::RandomTyping;
 }
 
 }  // namespace dumo::engine

@@ -12,8 +12,5 @@ void readUserLine(Session& session);
 // Sets topicCode from the shape of `message`, then from its keywords; may start the quit
 // sequence on a farewell word. Leaves `message` in the form the responders expect.
 void analyseMessage(Session& session);
-// The character statistics: spots random typing (Topic::RandomTyping) and digits
-// (Topic::Numbers).
-void classifyCharacters(Session& session);
 
 }  // namespace dumo::engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -112,37 +113,100 @@ constexpr KeywordIndex buildIndex() {
 
 constexpr KeywordIndex kIndex = buildIndex();
 
-// The first blank-led row below `best` that matches at `at` (a blank with at least three
-// characters after it), or `best`.
-std::size_t blankLedRowAt(const char* at, std::size_t left, std::size_t best) {
-    std::uint32_t head;
-    std::memcpy(&head, at, sizeof head);
+// The first blank-led row below `best` that starts with `head` (a blank and the three
+// characters after it) and goes on with `rest`, where `left` characters from the blank on
+// are in the text; or `best`.
+std::size_t blankLedRow(std::uint32_t head, const char* rest, std::size_t left, std::size_t best) {
     const Slot& slot = kIndex.slots[slotOf(head, kIndex.multiplier)];
     if (slot.head != head) return best;
     for (std::size_t e = slot.first; e < slot.first + slot.count; ++e) {
         const std::size_t row = kIndex.rows[e];
         if (row >= best) break;
         const std::string_view f = kKeywordTable[row].fragment;
-        if (f.size() <= left && std::equal(f.begin() + 4, f.end(), at + 4)) return row;
+        if (f.size() <= left && std::equal(f.begin() + 4, f.end(), rest)) return row;
     }
     return best;
 }
 
-}  // namespace
+// The bytes the one-character fragments are, as one range of ASCII without 0, so that a
+// stretch of the line with no byte in the range holds none of them.
+struct ByteRange {
+    unsigned char low = 255;
+    unsigned char high = 0;
+};
+constexpr ByteRange kSingleRange = [] {
+    ByteRange r;
+    for (std::size_t row = 0; row < kKeywordEndRow; ++row) {
+        const std::string_view f = kKeywordTable[row].fragment;
+        if (f.size() != 1) continue;
+        r.low = std::min(r.low, static_cast<unsigned char>(f[0]));
+        r.high = std::max(r.high, static_cast<unsigned char>(f[0]));
+    }
+    return r;
+}();
+static_assert(0 < kSingleRange.low && kSingleRange.low <= kSingleRange.high &&
+                  kSingleRange.high < 0x80,
+              "the one-character fragments are no range of ASCII without 0");
 
-std::size_t findKeywordRow(std::string_view text) {
+// Eight bytes at a time: in each, the high bit of a byte marks it.
+using Word = std::uint64_t;
+constexpr Word kEachByte = 0x0101010101010101ULL;
+constexpr Word kLowSeven = 0x7F7F7F7F7F7F7F7FULL;
+constexpr Word kHighBits = 0x8080808080808080ULL;
+
+constexpr Word zeroBytes(Word w) {
+    return ~(((w & kLowSeven) + kLowSeven) | w | kLowSeven);
+}
+constexpr Word bytesInSingleRange(Word w) {
+    const Word low7 = w & kLowSeven;
+    const Word atLeastLow = low7 + kEachByte * (0x80u - kSingleRange.low);
+    const Word aboveHigh = low7 + kEachByte * (0x7Fu - kSingleRange.high);
+    return atLeastLow & ~aboveHigh & ~w & kHighBits;
+}
+
+// The `count` (1 to 8) bytes at `p` as a word, the missing high bytes 0 (neither a blank
+// nor a one-character fragment).
+Word wordAt(const char* p, std::size_t count, const char* textStart) {
+    Word w = 0;
+    if (count == 8 || p - textStart >= 8 - static_cast<std::ptrdiff_t>(count)) {
+        // The eight bytes that end where these do, the earlier ones shifted out.
+        std::memcpy(&w, p + count - 8, sizeof w);
+        return count == 8 ? w : w >> (8 * (8 - count));
+    }
+    for (std::size_t i = count; i-- > 0;) w = w << 8 | static_cast<unsigned char>(p[i]);
+    return w;
+}
+
+// One pass, eight bytes at a time: a blank with at least three characters after it may
+// start a blank-led fragment (they are four characters or more); the bytes are looked up
+// as one-character fragments only when one of them is in their range. With `blankBefore`
+// the text is read as if a blank stood before it.
+template <bool blankBefore>
+std::size_t firstRowIn(std::string_view text) {
     const char* const data = text.data();
     const std::size_t size = text.size();
-    // One pass: every byte may be a one-character fragment; a blank with at least three
-    // characters after it may start a blank-led one (they are four characters or more).
-    std::uint64_t singles = 0;
     std::size_t blankLed = kKeywordEndRow;
-    const std::size_t lastStart = size >= 4 ? size - 4 : 0;
-    for (std::size_t at = 0; at < size; ++at) {
-        const char c = data[at];
-        singles |= kIndex.singleBit[static_cast<unsigned char>(c)];
-        if (c == ' ' && at <= lastStart && size >= 4)
-            blankLed = blankLedRowAt(data + at, size - at, blankLed);
+    if (blankBefore && size >= 3) {
+        const char head[4] = {' ', data[0], data[1], data[2]};
+        blankLed = blankLedRow(headOf(head), data + 3, size + 1, blankLed);
+    }
+    const std::size_t starts = size >= 4 ? size - 3 : 0;  // where a blank may lead a fragment
+    Word maybeSingles = 0;
+    for (std::size_t from = 0; from < size; from += 8) {
+        const Word w = wordAt(data + from, std::min<std::size_t>(8, size - from), data);
+        maybeSingles |= bytesInSingleRange(w);
+        for (Word blanks = zeroBytes(w ^ (kEachByte * ' ')); blanks != 0; blanks &= blanks - 1) {
+            const std::size_t at = from + static_cast<std::size_t>(std::countr_zero(blanks)) / 8;
+            if (at >= starts) break;
+            std::uint32_t head;
+            std::memcpy(&head, data + at, sizeof head);
+            blankLed = blankLedRow(head, data + at + 4, size - at, blankLed);
+        }
+    }
+    std::uint64_t singles = 0;
+    if (maybeSingles != 0) {
+        for (std::size_t at = 0; at < size; ++at)
+            singles |= kIndex.singleBit[static_cast<unsigned char>(data[at])];
     }
     const std::size_t single =
         singles != 0 ? kIndex.rowOfBit[static_cast<std::size_t>(std::countr_zero(singles))]
@@ -150,9 +214,19 @@ std::size_t findKeywordRow(std::string_view text) {
     return single < blankLed ? single : blankLed;
 }
 
-void scanKeywords(Session& session) {
+}  // namespace
+
+std::size_t findKeywordRow(std::string_view text) {
+    return firstRowIn<false>(text);
+}
+
+std::size_t findKeywordRowAfterBlank(std::string_view line) {
+    return firstRowIn<true>(line);
+}
+
+void scanKeywords(Session& session, std::string_view line) {
     auto& st = session.state;
-    const std::size_t row = findKeywordRow(st.message);
+    const std::size_t row = findKeywordRowAfterBlank(line);
     const KeywordRow& found = kKeywordTable[row];
     st.matchedFragment = found.fragment;
     st.keywordTopic = found.topic;

@@ -150,10 +150,12 @@ inline constexpr std::size_t kKeywordEndRow = [] {
 // The first row, in table order, whose fragment occurs in `text`; kKeywordEndRow when none
 // does. Reads the text once, whatever the number of fragments.
 std::size_t findKeywordRow(std::string_view text);
+// As findKeywordRow on a blank followed by `line`, without building that text.
+std::size_t findKeywordRowAfterBlank(std::string_view line);
 
-// Looks for the fragments, in table order, in `message` (a blank and the upper-case line):
-// the first row found sets topicCode, matchedFragment and keywordTopic. When none is
-// found, topicCode stays and the other two are the end marker's.
-void scanKeywords(Session& session);
+// Looks for the fragments, in table order, in a blank followed by `line` (the upper-case
+// message): the first row found sets topicCode, matchedFragment and keywordTopic. When
+// none is found, topicCode stays and the other two are the end marker's.
+void scanKeywords(Session& session, std::string_view line);
 
 }  // namespace dumo::engine

@@ -71,6 +71,7 @@ TEST(KeywordScan, OnePassFindsTheSameRowAsTheRowByRowScan) {
         const std::string m = randomMessage(gen);
         const std::size_t expected = naiveKeywordRow(m);
         ASSERT_EQ(findKeywordRow(m), expected) << '"' << m << '"';
+        ASSERT_EQ(findKeywordRowAfterBlank(m), naiveKeywordRow(" " + m)) << '"' << m << '"';
         if (expected != kKeywordEndRow) ++matched;
         rowsFound.insert(expected);
     }
@@ -94,6 +95,9 @@ TEST(KeywordScan, EveryFragmentAtEveryPlaceFindsTheRowByRowScansRow) {
                 for (const std::string_view line :
                      {std::string_view(m), std::string_view(m).substr(0, at + piece.size())}) {
                     ASSERT_EQ(findKeywordRow(line), naiveKeywordRow(line)) << '"' << line << '"';
+                    ASSERT_EQ(findKeywordRowAfterBlank(line),
+                              naiveKeywordRow(" " + std::string(line)))
+                        << '"' << line << '"';
                     ++lines;
                 }
             }
@@ -115,7 +119,7 @@ TEST(KeywordScan, EveryFragmentAloneIsFoundAtItsRowOrEarlier) {
 }
 
 struct ScanCase {
-    std::string scanned;  // a blank and the upper-case message
+    std::string scanned;  // the upper-case message, read as if a blank stood before it
     std::string fragment;
     Topic topic;  // topicCode after the scan, which starts at Topic::None
 };
@@ -125,42 +129,38 @@ class FirstRowWins : public ::testing::TestWithParam<ScanCase> {};
 TEST_P(FirstRowWins, InTableOrderNotMessageOrder) {
     const ScanCase& c = GetParam();
     dumo::testing::TestSession t;
-    t.state().message = c.scanned;
-    scanKeywords(t.session);
+    scanKeywords(t.session, c.scanned);
     EXPECT_EQ(t.state().matchedFragment, c.fragment);
     EXPECT_EQ(t.state().topicCode, c.topic);
-    EXPECT_EQ(t.state().message, c.scanned);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FirstRowWins,
     ::testing::Values(
-        ScanCase{" IL MIO CANE", " MIO ", Topic::Possessive},
-        ScanCase{" LA MIA CASA \x8A GRANDE", " CASA ", Topic::Home},
-        ScanCase{" GIOCO CON IL GATTO", " GATT", Topic::Animals},
-        ScanCase{" UN PUGNO", " UN PUGNO", Topic::Violence},
-        ScanCase{" UN GELATO BUONO", " UN ", Topic::ArticleWord},
-        ScanCase{" IL MIO COMPAGNO", " COMPAGN", Topic::School},  // row 22, never row 29
-        ScanCase{" IL MOTORINO", " MOTOR", Topic::Machines},
-        ScanCase{" VADO A SCUOLA", "0", Topic::None},  // no final blank to match
-        ScanCase{" VADO A SCUOLA OGGI", " SCUOLA ", Topic::School},
-        ScanCase{" MAMMIFERO", " MAMM", Topic::Parents},
-        ScanCase{" CONTENTO", " CONT", Topic::Verb}, ScanCase{" HO 10 ANNI", "1", Topic::Numbers},
-        ScanCase{" HO 20 ANNI", "0", Topic::Numbers},  // row 105 comes before "2"
-        ScanCase{" HO 4 ANNI", "0", Topic::None}, ScanCase{" CIAO DUMO", "0", Topic::None},
-        ScanCase{" CIAO DUMO 2", "2", Topic::Numbers}, ScanCase{"", "0", Topic::None}));
+        ScanCase{"IL MIO CANE", " MIO ", Topic::Possessive},
+        ScanCase{"LA MIA CASA \x8A GRANDE", " CASA ", Topic::Home},
+        ScanCase{"GIOCO CON IL GATTO", " GATT", Topic::Animals},
+        ScanCase{"UN PUGNO", " UN PUGNO", Topic::Violence},
+        ScanCase{"UN GELATO BUONO", " UN ", Topic::ArticleWord},
+        ScanCase{"IL MIO COMPAGNO", " COMPAGN", Topic::School},  // row 22, never row 29
+        ScanCase{"IL MOTORINO", " MOTOR", Topic::Machines},
+        ScanCase{"VADO A SCUOLA", "0", Topic::None},  // no final blank to match
+        ScanCase{"VADO A SCUOLA OGGI", " SCUOLA ", Topic::School},
+        ScanCase{"MAMMIFERO", " MAMM", Topic::Parents}, ScanCase{"CONTENTO", " CONT", Topic::Verb},
+        ScanCase{"HO 10 ANNI", "1", Topic::Numbers},
+        ScanCase{"HO 20 ANNI", "0", Topic::Numbers},  // row 105 comes before "2"
+        ScanCase{"HO 4 ANNI", "0", Topic::None}, ScanCase{"CIAO DUMO", "0", Topic::None},
+        ScanCase{"CIAO DUMO 2", "2", Topic::Numbers}, ScanCase{"", "0", Topic::None}));
 
 TEST(KeywordScan, NoMatchKeepsTheTopicAndLeavesTheEndMarker) {
     dumo::testing::TestSession t;
     auto& st = t.state();
     st.topicCode = Topic::Exclamation;
-    st.message = " BASTA!";
-    scanKeywords(t.session);
+    scanKeywords(t.session, "BASTA!");
     EXPECT_EQ(st.topicCode, Topic::Exclamation);
     EXPECT_EQ(st.matchedFragment, "0");
     EXPECT_EQ(st.keywordTopic, Topic::Question);
-    st.message = " HO 20 ANNI";
-    scanKeywords(t.session);
+    scanKeywords(t.session, "HO 20 ANNI");
     EXPECT_EQ(st.matchedFragment, "0");
     EXPECT_EQ(st.keywordTopic, Topic::Numbers);  // the digit row, not the end marker
 }
