@@ -8,6 +8,8 @@
 
 #include <new>
 
+#include "platform/library_entry.h"
+
 // eSpeak NG 1.51 opens a sound device through libpcaudio whenever its output is set up,
 // even for synthesis alone, and libpulse, trying the device, makes folders in $HOME and
 // the system's temporary folder and knocks on sound servers' sockets. The program only
@@ -43,12 +45,6 @@ struct Espeak {
     int sampleRate = 0;
     const char* problem = nullptr;  // why it cannot speak, when it cannot
 };
-
-template <class F>
-bool lookUp(void* library, const char* name, F& entry) {
-    entry = reinterpret_cast<F>(dlsym(library, name));
-    return entry != nullptr;
-}
 
 struct Call {
     const SampleSink* sink;

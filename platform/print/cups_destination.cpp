@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/cp437.h"
+#include "platform/library_entry.h"
 #include "platform/print/destination.h"
 
 namespace dumo::platform {
@@ -35,12 +36,6 @@ struct Cups {
     decltype(&cupsCancelJob2) cancelJob = nullptr;
     bool usable = false;
 };
-
-template <class F>
-bool lookUp(void* library, const char* name, F& entry) {
-    entry = reinterpret_cast<F>(dlsym(library, name));
-    return entry != nullptr;
-}
 
 Cups load() {
     Cups c;
