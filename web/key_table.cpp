@@ -38,7 +38,7 @@ std::string table() {
     using namespace dumo;
     std::string js =
         "// Written at build time by web/key_table.cpp from the program's own tables.\n"
-        "\"use strict\";\n\nvar DumoKeyTable = {\n  codes: {";
+        "export const DumoKeyTable = {\n  codes: {";
     for (const auto& key : platform::kPageKeys) {
         js += " " + std::string(key.browserName) + ": " + std::to_string(key.code) + ",";
     }

@@ -8,28 +8,16 @@
 const js = require("@eslint/js");
 const globals = require("globals");
 
-// The page's scripts share the page's global scope: each defines one of these.
-const pageScripts = {
-  DumoScreen: "readonly",
-  DumoSound: "readonly",
-  DumoVoice: "readonly",
-  DumoKeyTable: "readonly",
-  DumoKeys: "readonly",
-  DumoPrinting: "readonly",
-  DumoUpdates: "readonly",
-  createDumo: "readonly",
-};
-
 module.exports = [
   { ignores: ["**/node_modules/**", "build/**"] },
   js.configs.recommended,
   {
     files: ["web/js/**/*.js"],
-    languageOptions: { sourceType: "script", globals: { ...globals.browser, ...pageScripts } },
-    // A script's one global is used by the scripts after it, and declared here too.
-    rules: {
-      "no-unused-vars": ["error", { vars: "local" }],
-      "no-redeclare": ["error", { builtinGlobals: false }],
+    // Modules that import each other; createDumo is the program's, from the classic
+    // script dumo.js that Emscripten writes.
+    languageOptions: {
+      sourceType: "module",
+      globals: { ...globals.browser, createDumo: "readonly" },
     },
   },
   {

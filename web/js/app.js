@@ -24,7 +24,11 @@
 //                   "wait": a timed wait takes what it needs and leaves the rest to the
 //                   waits that follow; a wait without a time takes it all.
 // The page keeps nothing: no cookies, no storage, nothing sent.
-"use strict";
+import { DumoScreen } from "./screen.js";
+import { DumoSound, DumoVoice } from "./sound.js";
+import { DumoKeys } from "./keys.js";
+import { DumoPrinting } from "./printing.js";
+import { DumoUpdates } from "./updates.js";
 
 (function () {
   const $ = (id) => document.getElementById(id);

@@ -8,9 +8,9 @@
 // the program makes of them: F1 (help), F3 (find), F5 (reload), F6 (address bar), F12
 // (the voice) and Backspace never reach the browser. Tab and Shift+Tab stay the page's:
 // they move the focus, and the program uses neither.
-"use strict";
+import { DumoKeyTable } from "./key_table.js";
 
-var DumoKeys = (function () {
+export const DumoKeys = (function () {
   // The program's own codes and names (js/key_table.js, written from the program's
   // tables at build time).
   const {

@@ -3,9 +3,7 @@
 // Printing from the page: the transcript as the program prints it (UTF-8, lines ending in
 // CR LF) is saved as dialogo.txt, and the bar that appears offers it again and through
 // the browser's print dialog. Nothing is sent anywhere.
-"use strict";
-
-var DumoPrinting = (function () {
+export const DumoPrinting = (function () {
   function create(elements) {
     const { bar, link, printButton, closeButton, printText } = elements;
     let url = null;

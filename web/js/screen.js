@@ -8,9 +8,7 @@
 // picture's size, with nearest neighbour, then a linear shrink to it, so no column or line
 // of the screen is ever dropped and every edge stays within one device pixel. The fitting
 // is the window's own rule, called in the program.
-"use strict";
-
-var DumoScreen = (function () {
+export const DumoScreen = (function () {
   const WIDTH = 640;
   const HEIGHT = 200;
 

@@ -3,9 +3,7 @@
 // The beep: 800 Hz for a quarter of a second, faded in and out so it does not click.
 // Browsers start sound only after the user has done something on the page, so the audio
 // starts at the first key or touch; a beep before that is silent, with no error.
-"use strict";
-
-var DumoSound = (function () {
+export const DumoSound = (function () {
   const HERTZ = 800;
   const SECONDS = 0.25;
   const FADE = 0.01;
@@ -43,7 +41,7 @@ var DumoSound = (function () {
 // The voice: the page's speech synthesis with an Italian voice, when the browser has one;
 // silent without one. The same friendly robot as the window's: a little higher and slower
 // than a grown-up talks.
-var DumoVoice = (function () {
+export const DumoVoice = (function () {
   const RATE = 0.85;
   const PITCH = 1.4;
 

@@ -4,9 +4,7 @@
 // the page's files. When a new build has been fetched whole, the page says so, calmly, and
 // moves to it at its next start (the page opened again, or "Ricomincia") or when the
 // user taps "Aggiorna"; never in the middle of a dialogue.
-"use strict";
-
-var DumoUpdates = (function () {
+export const DumoUpdates = (function () {
   // Starts the worker when `ready` resolves; `show(text, buttonText, onTap)` puts a
   // notice on the page.
   function watch(ready, show) {
