@@ -61,6 +61,14 @@ std::string randomMessage(std::mt19937& gen) {
     if (!m.empty() && m.back() == ' ' && kindOf(gen) < 7) m.pop_back();
     return m;
 }
+
+// The line with a blank before it, built by appending: GCC 12 at -O3 takes
+// " " + std::string(...) for an overlapping copy (-Wrestrict).
+std::string afterBlank(std::string_view line) {
+    std::string text = " ";
+    text.append(line);
+    return text;
+}
 }  // namespace
 
 TEST(KeywordScan, OnePassFindsTheSameRowAsTheRowByRowScan) {
@@ -71,7 +79,7 @@ TEST(KeywordScan, OnePassFindsTheSameRowAsTheRowByRowScan) {
         const std::string m = randomMessage(gen);
         const std::size_t expected = naiveKeywordRow(m);
         ASSERT_EQ(findKeywordRow(m), expected) << '"' << m << '"';
-        ASSERT_EQ(findKeywordRowAfterBlank(m), naiveKeywordRow(" " + m)) << '"' << m << '"';
+        ASSERT_EQ(findKeywordRowAfterBlank(m), naiveKeywordRow(afterBlank(m))) << '"' << m << '"';
         if (expected != kKeywordEndRow) ++matched;
         rowsFound.insert(expected);
     }
@@ -95,8 +103,7 @@ TEST(KeywordScan, EveryFragmentAtEveryPlaceFindsTheRowByRowScansRow) {
                 for (const std::string_view line :
                      {std::string_view(m), std::string_view(m).substr(0, at + piece.size())}) {
                     ASSERT_EQ(findKeywordRow(line), naiveKeywordRow(line)) << '"' << line << '"';
-                    ASSERT_EQ(findKeywordRowAfterBlank(line),
-                              naiveKeywordRow(" " + std::string(line)))
+                    ASSERT_EQ(findKeywordRowAfterBlank(line), naiveKeywordRow(afterBlank(line)))
                         << '"' << line << '"';
                     ++lines;
                 }
