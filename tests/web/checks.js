@@ -16,6 +16,7 @@ const { PNG } = require("pngjs");
 const { CLOCK, PageRun, differingPixels } = require("./lib/page");
 const { parseKeyFile } = require("./lib/key_file");
 const { serve } = require("./lib/server");
+const { MOMENTS, VIEWPORTS, axeViolations, describe } = require("./lib/axe");
 
 // The script host's screen after `keys` (key-file text ending in "shot NAME").
 function hostScreen(program, keys, name, options = []) {
@@ -627,6 +628,29 @@ module.exports = {
     await run.run(parseKeyFile("line il cane\n"));
     await sameAsHost(run, programB, keys + "line il cane\nshot s\n", "s");
     await run.close();
+  },
+
+  // axe-core finds nothing to fault at any moment of a dialogue, on a desktop or a phone:
+  // each violation is named by its rule, its impact and the elements it fails on.
+  async "axe finds no fault from the title to the end"({ browser, pageUrl }) {
+    const faults = [];
+    let looks = 0;
+    for (const [device, viewport] of VIEWPORTS) {
+      const run = await PageRun.open(browser, pageUrl("b"), { viewport });
+      for (const [moment, keys] of MOMENTS) {
+        await run.run(parseKeyFile(keys));
+        const found = await axeViolations(run.page);
+        ++looks;
+        if (found.length > 0) faults.push(`${device}, ${moment}: ${describe(found)}`);
+        if (moment === "F9") {
+          assert.ok(await run.page.$eval("#printed", (e) => !e.hidden), "F9 offered no file");
+        }
+      }
+      assert.strictEqual((await run.state()).state, "ended", `${device}: the dialogue never ended`);
+      await run.close();
+    }
+    assert.deepStrictEqual(faults, []);
+    return `${looks} looks, no violation`;
   },
 
   // The page shows its state to a driver only when the address asks with ?test=1.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The DUMOPD developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs tests/web's npm packages (the browser driver, ESLint, Prettier) exactly as the
-# lock file pins them, when they are missing or older than the lock file.
+# Installs tests/web's npm packages (the browser driver, axe-core, ESLint, Prettier) exactly
+# as the lock file pins them, when they are missing or older than the lock file.
 set -euo pipefail
 cd "$(dirname "$(realpath "$0")")"
 command -v npm >/dev/null || { echo "FAIL: npm is missing (scripts/install-deps.sh installs it)"; exit 1; }

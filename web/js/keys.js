@@ -110,7 +110,9 @@ export const DumoKeys = (function () {
   }
 
   // A key of the page that sends `code` to the program and gives the keys back to the
-  // field. `label` is what it shows: its name, and a word of what it does where it has one.
+  // field. It shows its name, and a word of what it does where it has one; what it shows is
+  // also its name for a screen reader (which then reads the title as its description), so
+  // a user who says or sees "F1 Tasti" finds the key by those words.
   function keyButton(page, focusField, code, name, word, title) {
     const button = document.createElement("button");
     button.type = "button";
@@ -124,7 +126,6 @@ export const DumoKeys = (function () {
       what.className = "key-word";
       what.textContent = word;
       button.appendChild(what);
-      button.setAttribute("aria-label", name + ": " + title);
     }
     button.addEventListener("click", () => {
       if (page.running()) page.deliver({ code });

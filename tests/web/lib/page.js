@@ -35,7 +35,13 @@ class PageRun {
   // Opens `address` (with ?test=1); unless `settle` is false, returns once the program
   // waits for a key.
   // `beforeLoad`: a function (or its source) run in the page before its own scripts.
-  static async open(browser, address, { downloads, settle = true, beforeLoad } = {}) {
+  // `viewport`: the page's size, as puppeteer's setViewport takes it (set before the page
+  // loads: a change to or from a touch screen later reloads it).
+  static async open(
+    browser,
+    address,
+    { downloads, settle = true, beforeLoad, viewport = { width: 1024, height: 700 } } = {},
+  ) {
     // The page shows its state as window.dumo only with ?test=1.
     const url = new URL(address);
     url.searchParams.set("test", "1");
@@ -63,7 +69,7 @@ class PageRun {
       if (m.type() === "error") run.errors.push(m.text());
     });
     run.errors = [];
-    await page.setViewport({ width: 1024, height: 700 });
+    await page.setViewport(viewport);
     await page.goto(url.href, { waitUntil: "load" });
     if (settle) await run.settle(0);
     return run;
