@@ -3,7 +3,8 @@
 // The page's first load as Lighthouse sees it: its mobile profile (a slow 4G network and a
 // phone's processor, simulated) and its desktop one, each with the page served compressed
 // and plain by scripts/serve-page.py, as a school's server would serve it. Everything runs
-// on this machine, offline, in Debian's Chromium. The median of three runs of each.
+// on this machine, offline, in Debian's Chromium. The median of three runs of each: the
+// scores of its four categories, the paints, the blocking time, the layout shift, the bytes.
 //
 // Usage: node lighthouse.js PAGE-DIR   (scripts/web-bench.sh runs it)
 "use strict";
@@ -39,13 +40,24 @@ function audit(url, desktop) {
   const out = path.join(profile, "report.json");
   try {
     execFileSync(lighthouse, [url, "--quiet", "--output=json", `--output-path=${out}`,
-      "--only-categories=performance", `--chrome-flags=${flags.join(" ")}`,
+      "--only-categories=performance,accessibility,best-practices,seo",
+      `--chrome-flags=${flags.join(" ")}`,
       ...(desktop ? ["--preset=desktop"] : [])], { env: { ...process.env, CHROME_PATH: chromium } });
     const report = JSON.parse(fs.readFileSync(out, "utf8"));
     if (report.runtimeError) throw new Error(report.runtimeError.message);
     const ms = (id) => report.audits[id].numericValue;
+    const score = (id) => Math.round(report.categories[id].score * 100);
+    // What costs the three categories beside performance their points.
+    const failed = ["accessibility", "best-practices", "seo"].flatMap((c) =>
+      report.categories[c].auditRefs.map((a) => report.audits[a.id])
+        .filter((a) => a.score !== null && a.score < 1).map((a) => a.id));
     return {
-      score: Math.round(report.categories.performance.score * 100),
+      failed,
+      score: score("performance"),
+      accessibility: score("accessibility"),
+      practices: score("best-practices"),
+      seo: score("seo"),
+      cls: ms("cumulative-layout-shift"),
       fcp: ms("first-contentful-paint"),
       lcp: ms("largest-contentful-paint"),
       tbt: ms("total-blocking-time"),
@@ -59,8 +71,10 @@ function audit(url, desktop) {
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
 async function main() {
-  console.log("| profile | served | Performance | first paint (s) | largest paint (s) | blocking (ms) | KiB |");
-  console.log("|---|---|---|---|---|---|---|");
+  const failures = [];
+  console.log("| profile | served | Performance | Accessibility | Best Practices | SEO | " +
+    "first paint (s) | largest paint (s) | blocking (ms) | layout shift | KiB |");
+  console.log("|---|---|---|---|---|---|---|---|---|---|---|");
   for (const compression of [true, false]) {
     const { url, child } = await serve(compression);
     try {
@@ -68,14 +82,19 @@ async function main() {
         const runs = [];
         for (let i = 0; i < RUNS; ++i) runs.push(audit(`${url}index.html`, desktop));
         const m = (k) => median(runs.map((r) => r[k]));
+        const failed = [...new Set(runs.flatMap((r) => r.failed))];
+        const where = `${desktop ? "desktop" : "mobile"}, ${compression ? "gzip" : "plain"}`;
+        if (failed.length) failures.push(`${where}: ${failed.join(", ")}`);
         console.log(`| ${desktop ? "desktop" : "mobile"} | ${compression ? "gzip" : "plain"} | ` +
-          `${m("score")} | ${(m("fcp") / 1000).toFixed(2)} | ${(m("lcp") / 1000).toFixed(2)} | ` +
-          `${m("tbt").toFixed(0)} | ${m("kib").toFixed(0)} |`);
+          `${m("score")} | ${m("accessibility")} | ${m("practices")} | ${m("seo")} | ` +
+          `${(m("fcp") / 1000).toFixed(2)} | ${(m("lcp") / 1000).toFixed(2)} | ` +
+          `${m("tbt").toFixed(0)} | ${m("cls").toFixed(3)} | ${m("kib").toFixed(0)} |`);
       }
     } finally {
       child.kill();
     }
   }
+  for (const f of failures) console.log(`Audits not passed (${f})`);
 }
 
 main().catch((e) => {
