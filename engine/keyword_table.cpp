@@ -113,6 +113,34 @@ constexpr KeywordIndex buildIndex() {
 
 constexpr KeywordIndex kIndex = buildIndex();
 
+// What follows a fragment's head fits two reads of eight bytes.
+constexpr std::size_t kLongestRest = 16;
+static_assert(std::all_of(kKeywordTable.begin(), kKeywordTable.end(),
+                          [](const KeywordRow& r) {
+                              return r.fragment.size() <= 4 + kLongestRest;
+                          }),
+              "a fragment too long for sameBytes");
+
+template <typename T>
+T read(const char* p) {
+    T value;
+    std::memcpy(&value, p, sizeof value);
+    return value;
+}
+
+// Whether the `n` (up to kLongestRest) bytes at `a` and `b` are the same: two reads a side
+// that may overlap, where a call to memcmp would cost more than the comparison.
+bool sameBytes(const char* a, const char* b, std::size_t n) {
+    using std::uint32_t, std::uint64_t;
+    if (n >= 8)
+        return read<uint64_t>(a) == read<uint64_t>(b) &&
+               read<uint64_t>(a + n - 8) == read<uint64_t>(b + n - 8);
+    if (n >= 4)
+        return read<uint32_t>(a) == read<uint32_t>(b) &&
+               read<uint32_t>(a + n - 4) == read<uint32_t>(b + n - 4);
+    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+}
+
 // The first blank-led row below `best` that starts with `head` (a blank and the three
 // characters after it) and goes on with `rest`, where `left` characters from the blank on
 // are in the text; or `best`.
@@ -123,7 +151,7 @@ std::size_t blankLedRow(std::uint32_t head, const char* rest, std::size_t left, 
         const std::size_t row = kIndex.rows[e];
         if (row >= best) break;
         const std::string_view f = kKeywordTable[row].fragment;
-        if (f.size() <= left && std::equal(f.begin() + 4, f.end(), rest)) return row;
+        if (f.size() <= left && sameBytes(f.data() + 4, rest, f.size() - 4)) return row;
     }
     return best;
 }

@@ -48,8 +48,11 @@ class Session {
     int turn = 0;
     Topic analysedTopic = Topic::None;
 
-    // Where the reply builder writes the next reply before it replaces the one standing.
+    // Where the reply builder writes the next reply before it replaces the one standing,
+    // and where a responder builds the text whose pieces it quotes: both keep their room
+    // from turn to turn.
     std::string replyDraft;
+    std::string phraseDraft;
 
     // A boundary between two steps: pending function keys are served here.
     void checkpoint();

@@ -37,8 +37,7 @@ void appendUserLine(std::string& transcript, std::string_view userName, std::str
 }
 
 void appendReply(std::string& transcript, std::string_view reply) {
-    transcript += '\r';
-    transcript += "DUMO:- "_cp;
+    transcript += "\rDUMO:- "_cp;
     transcript += reply;
 }
 

@@ -34,8 +34,10 @@ constexpr std::array<PossessiveSwap, 8> kPossessiveSwaps = {{
 
 // A yes is "SI" in any case, or the accented "sì" in any case its edition knows.
 bool isYes(engine::Session& session) {
-    const std::string upper = session.upper(session.state.message);
-    return upper == "SI" || upper == session.upper("sì"_cp);
+    const engine::Edition e = session.edition;
+    const std::string_view message = session.state.message;
+    return engine::equalsInUpperCase(e, message, "SI") ||
+           engine::equalsInUpperCase(e, message, session.upper("sì"_cp));
 }
 
 // The phrase quoted back: the message in lower case, swapped and cut when it has 8

@@ -25,9 +25,9 @@ void replyComposite(engine::Session& session) {
 
 // Where the article's leading blank stands in `padded` (from 0); it always holds the
 // fragment, since the scan found it in the same text without the final blank.
-std::size_t articlePosition(const std::string& padded, const std::string& fragment) {
+std::size_t articlePosition(std::string_view padded, std::string_view fragment) {
     const auto p = padded.find(fragment);
-    return p == std::string::npos ? 0 : p;
+    return p == std::string_view::npos ? 0 : p;
 }
 }  // namespace
 
@@ -60,19 +60,21 @@ void replyAcknowledge(engine::Session& session) {
 
 void replyArticleWord(engine::Session& session) {
     auto& st = session.state;
-    // The message in upper case with a blank on each side.
-    std::string padded(1, ' ');
-    padded += session.upper(st.message);
-    padded += ' ';
+    // The message in upper case with a blank on each side; the phrases are views of it.
+    std::string& text = session.phraseDraft;
+    text.assign(1, ' ');
+    engine::appendInUpperCase(session.edition, text, st.message);
+    text += ' ';
+    const std::string_view padded = text;
     const std::size_t length = padded.size();
     // Positions from 0: the fragment's blank at p, the article from p + 1. The phrase
     // ends at the first blank from 4 places after p, or 8 when more than 10 remain.
     const std::size_t p = articlePosition(padded, st.matchedFragment);
     const std::size_t start = length - (p + 1) <= 10 ? p + 4 : p + 8;
     std::size_t blank = padded.find(' ', start);
-    if (blank == std::string::npos) blank = length - 1;
-    const std::string shortPhrase = padded.substr(p + 1, blank - p);
-    const std::string fullPhrase = padded.substr(p + 1, length - 2 - p);
+    if (blank == std::string_view::npos) blank = length - 1;
+    const std::string_view shortPhrase = padded.substr(p + 1, blank - p);
+    const std::string_view fullPhrase = padded.substr(p + 1, length - 2 - p);
 
     drawQuotingVariant(session, shortPhrase, 16, 6);
     replyFromTable(session, kArticleWordReplies, {shortPhrase, fullPhrase});

@@ -39,7 +39,8 @@ void replyQuestion(engine::Session& session) {
     auto& st = session.state;
     if (answeredAsFamiliar(session)) return;
     st.reply = st.message;
-    st.message = session.upper(st.message) + "   ";
+    engine::toUpperInPlace(session.edition, st.message);
+    st.message += "   ";
     // After a restatement the later stems are sought in what the big letters left of it:
     // its last line.
     for (const std::string_view stem : kQuestionStems) {

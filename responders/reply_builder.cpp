@@ -8,7 +8,7 @@
 
 namespace dumo::responders {
 
-void drawQuotingVariant(engine::Session& session, const std::string& phrase, int spread,
+void drawQuotingVariant(engine::Session& session, std::string_view phrase, int spread,
                         int againSpread) {
     auto& st = session.state;
     const bool quotedBefore = st.wordMemory.find(phrase) != std::string::npos;
@@ -78,12 +78,18 @@ std::string buildReply(engine::Session& session, const Row& row, Phrases phrases
 }
 
 void replyFromRow(engine::Session& session, const Row& row, Phrases phrases) {
-    // Built beside the reply (a row may quote it), then swapped in: both keep their room,
-    // so that a turn allocates nothing once the texts have grown.
+    std::string& reply = session.state.reply;
+    if (!row.quotesReply) {
+        reply.clear();
+        appendPieces(session, row, phrases, reply);
+        return;
+    }
+    // Built beside the reply it quotes, then swapped in: both keep their room, so that a
+    // turn allocates nothing once the texts have grown.
     std::string& draft = session.replyDraft;
     draft.clear();
     appendPieces(session, row, phrases, draft);
-    session.state.reply.swap(draft);
+    reply.swap(draft);
 }
 
 void replyFromTable(engine::Session& session, std::span<const Row> table, Phrases phrases) {

@@ -44,9 +44,11 @@ struct Row {
     static constexpr std::size_t kMaxParts = 11;
     std::array<Part, kMaxParts> parts{};
     std::size_t count = 0;
+    bool quotesReply = false;  // holds a Reply piece
 
     template <typename... P>
-    constexpr Row(P... p) : parts{{Part(p)...}}, count(sizeof...(P)) {
+    constexpr Row(P... p)
+        : parts{{Part(p)...}}, count(sizeof...(P)), quotesReply(((Part(p).piece == Reply) || ...)) {
         static_assert(sizeof...(P) <= kMaxParts);
     }
     constexpr std::span<const Part> pieces() const { return {parts.data(), count}; }
@@ -62,7 +64,7 @@ struct Phrases {
 
 // The draw of a reply that quotes `phrase` back: a phrase already in wordMemory is drawn
 // again from 4 to 3 + `againSpread`; a new one is remembered after the anti-repeat rule.
-void drawQuotingVariant(engine::Session& session, const std::string& phrase, int spread,
+void drawQuotingVariant(engine::Session& session, std::string_view phrase, int spread,
                         int againSpread);
 
 std::string buildReply(engine::Session& session, const Row& row, Phrases phrases = {});
