@@ -91,6 +91,7 @@ class Editor {
         if (cursor_ < offset_) offset_ = cursor_;
         if (cursor_ >= offset_ + capacity) offset_ = cursor_ - capacity + 1;
         auto& display = session_.display;
+        display.setTypedLine(text_);
         std::size_t i = 0;
         while (i < capacity) {
             const int row = cells_[i].row;
@@ -104,9 +105,7 @@ class Editor {
         }
         if (showCursor) {
             const Cell& cell = cells_[cursor_ - offset_];
-            const float x = 8.0f * static_cast<float>(cell.column - 1);
-            const float y = 8.0f * static_cast<float>(cell.row) - 1.0f;
-            display.drawLine(x, y, x + 7, y);
+            display.underlineCell(cell.row, cell.column);
         }
         const Cell& last = cells_.back();
         // Leaves the cursor at column 1 of the next row.
@@ -131,7 +130,10 @@ std::string readTextLine(Session& session, std::string_view prompt) {
     session.functionKeys.setLineBeingRead(true);
     struct LineDone {
         Session& s;
-        ~LineDone() { s.functionKeys.setLineBeingRead(false); }
+        ~LineDone() {
+            s.functionKeys.setLineBeingRead(false);
+            s.display.setTypedLine({});
+        }
     } done{session};
     return Editor(session, row, column).run();
 }

@@ -10,6 +10,9 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
+
+#include "platform/cp437.h"
 
 namespace dumo::platform {
 
@@ -55,6 +58,14 @@ struct FrameView {
     // top is below the bottom); all of them unless whoever made the view knows better.
     int changedTop = 0;
     int changedBottom = kScreenHeight - 1;
+    // The byte printed into each 8x8 text cell, 80 a row (0 where nothing was printed or
+    // something else was drawn over it since), and what those bytes stand for; empty where
+    // whoever made the view keeps no text.
+    std::span<const unsigned char> text{};
+    CharacterSet characters = CharacterSet::Cp437;
+    // The line the user is typing, whole, in code page 437; empty when none is being read.
+    // Valid only until the screen is drawn on again.
+    std::string_view typed{};
 };
 
 // What became of a print job; `message` is a short Italian sentence for the screen.

@@ -55,6 +55,14 @@ std::uint8_t Display::attributeOf(int colour) const {
 void Display::plot(int x, int y, std::uint8_t attribute) {
     if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
     pixels_[static_cast<std::size_t>(y * kScreenWidth + x)] = attribute;
+    cells_[static_cast<std::size_t>(y / 8 * kTextColumns + x / 8)] = 0;
+}
+
+void Display::blankCells(int left, int top, int right, int bottom) {
+    for (int row = top / 8; row <= bottom / 8; ++row) {
+        const auto begin = cells_.begin() + row * kTextColumns;
+        std::fill(begin + left / 8, begin + right / 8 + 1, 0);
+    }
 }
 
 void Display::setScreenMode(ScreenMode mode) {
@@ -66,6 +74,7 @@ void Display::setScreenMode(ScreenMode mode) {
 
 void Display::clearScreen() {
     std::fill(pixels_.begin(), pixels_.end(), 0);
+    cells_.fill(0);
     touchRows(0, kScreenHeight - 1);
     cursorRow_ = 1;
     cursorColumn_ = 1;
@@ -81,6 +90,8 @@ void Display::scrollUp() {
     const auto rowBytes = static_cast<std::ptrdiff_t>(8 * kScreenWidth);
     std::move(pixels_.begin() + rowBytes, pixels_.end(), pixels_.begin());
     std::fill(pixels_.end() - rowBytes, pixels_.end(), 0);
+    std::move(cells_.begin() + kTextColumns, cells_.end(), cells_.begin());
+    std::fill(cells_.end() - kTextColumns, cells_.end(), 0);
     touchRows(0, kScreenHeight - 1);
 }
 
@@ -97,6 +108,7 @@ void Display::putGlyph(int row, int column, unsigned char character) {
     const int x0 = 8 * (column - 1);
     const int y0 = 8 * (row - 1);
     touchRows(y0, y0 + 7);
+    cells_[static_cast<std::size_t>((row - 1) * kTextColumns + column - 1)] = character;
     for (int r = 0; r < 8; ++r) {
         std::uint8_t* out = &pixels_[static_cast<std::size_t>((y0 + r) * kScreenWidth + x0)];
         for (int c = 0; c < 8; ++c) out[c] = (glyph[r] & (0x80 >> c)) ? lit : 0;
@@ -189,11 +201,22 @@ void Display::drawFilledBox(float x1, float y1, float x2, float y2, int colour) 
     bottom = std::min(bottom, kScreenHeight - 1);
     const std::uint8_t a = attributeOf(colour);
     if (left <= right) touchRows(top, bottom);
+    if (left <= right && top <= bottom) blankCells(left, top, right, bottom);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x)
             pixels_[static_cast<std::size_t>(y * kScreenWidth + x)] = a;
     }
     step(kCostFilledBox);
+}
+
+void Display::underlineCell(int row, int column) {
+    if (row >= 1 && row <= kTextRows && column >= 1 && column <= kTextColumns) {
+        const int y = 8 * row - 1;
+        touchRows(y, y);
+        std::fill_n(pixels_.begin() + y * kScreenWidth + 8 * (column - 1), 8,
+                    attributeOf(foreground_));
+    }
+    step(kCostLine);
 }
 
 void Display::drawCircle(float x, float y, float radius) {
@@ -268,6 +291,9 @@ platform::FrameView Display::frame() const {
     view.pixels = pixels_;
     view.changedTop = changedTop_;
     view.changedBottom = changedBottom_;
+    view.text = cells_;
+    view.characters = characters_;
+    view.typed = typed_;
     if (mode_ == ScreenMode::Colour640) {
         view.rgb = kPalette;
         view.rgb[0] = kPalette[static_cast<std::size_t>(background_)];

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,9 @@ class Display {
     void drawFilledBox(float x1, float y1, float x2, float y2, int colour);
     void drawCircle(float x, float y, float radius);
     void drawCircle(float x, float y, float radius, int colour);
+    // The bar under the character at (row, column), a line along the cell's bottom pixel
+    // row: the character stays readable, so the cell keeps its text.
+    void underlineCell(int row, int column);
     int readPixel(int x, int y) const;
     void setColours(int foreground, int background);
     void beep();
@@ -72,6 +76,8 @@ class Display {
     int foreground() const { return foreground_; }
     int cursorRow() const { return cursorRow_; }
     int cursorColumn() const { return cursorColumn_; }
+    // The line the user is typing, for hosts that hand it on as text (empty: none).
+    void setTypedLine(std::string_view text) { typed_.assign(text); }
     platform::FrameView frame() const;
 
   private:
@@ -86,12 +92,19 @@ class Display {
     std::uint8_t attributeOf(int colour) const;
     // Rows `top` to `bottom` (clipped to the screen) are drawn on.
     void touchRows(int top, int bottom);
+    // Forgets the text of the cells that pixels `left`..`right`, `top`..`bottom` lie in
+    // (within the screen).
+    void blankCells(int left, int top, int right, int bottom);
 
     platform::Host& host_;
     platform::CharacterSet characters_;
     std::function<void()> stepHook_;
     std::function<void(std::string_view)> speechHook_;
     std::vector<std::uint8_t> pixels_;
+    // What was printed into each text cell, so that a host can hand the screen's words on
+    // as text; a cell that anything else draws on is blanked (0).
+    std::array<unsigned char, kTextRows * kTextColumns> cells_{};
+    std::string typed_;
     ScreenMode mode_ = ScreenMode::Mono640;
     int foreground_ = 1;
     int background_ = 0;

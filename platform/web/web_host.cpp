@@ -15,6 +15,7 @@
 #include "platform/key_queue.h"
 #include "platform/pacer.h"
 #include "platform/printer.h"
+#include "platform/screen_text.h"
 #include "platform/voice_switch.h"
 #include "platform/web/help_texts.h"
 #include "platform/web/page_keys.h"
@@ -67,6 +68,11 @@ EM_JS(int, page_print, (const void* utf8, int size), {
 // Puts a text the character writes in big letters where a screen reader reads it, whether
 // the voice is on or not.
 EM_JS(void, page_announce, (const char* utf8), { Module.page.announce(UTF8ToString(utf8)); });
+// The words of text row `row` (0 at the top) of the screen, and the line being typed, for
+// screen readers: kept as text beside the picture, never read out as they change.
+EM_JS(void, page_screen_row, (int row, const char* utf8),
+      { Module.page.screenRow(row, UTF8ToString(utf8)); });
+EM_JS(void, page_typed_line, (const char* utf8), { Module.page.typedLine(UTF8ToString(utf8)); });
 EM_JS(void, page_notice, (const char* utf8), { Module.page.notice(UTF8ToString(utf8)); });
 EM_ASYNC_JS(void, page_wait_for_restart, (), { await Module.page.showEnd(); });
 // clang-format on
@@ -74,6 +80,10 @@ EM_ASYNC_JS(void, page_wait_for_restart, (), { await Module.page.showEnd(); });
 namespace dumo::platform {
 
 namespace {
+
+// The screen's text cells, 8x8 pixels each.
+constexpr std::size_t kCellsAcross = kScreenWidth / 8;
+constexpr std::size_t kCellRows = kScreenHeight / 8;
 
 std::optional<Key> namedKey(int code) {
     const int function = code - kFunctionKeyBase;
@@ -116,6 +126,8 @@ class BrowserHost : public WebHost {
     void pump();
     // Gives the page the screen last presented, when it changed.
     void show();
+    // Gives the page the rows of the screen's words that changed, and the typed line.
+    void showText(const FrameView& frame);
     // Whether the program waits on a clock of its own rather than the real one.
     bool virtualClock() const { return options_.clock.has_value(); }
     // Says a text with the browser's voice at the rate asked for (an empty one only cuts it
@@ -131,6 +143,9 @@ class BrowserHost : public WebHost {
     int changedTop_ = 0;              // the rows that changed in the frames since then
     int changedBottom_ = -1;
     bool shown_ = false;
+    // The screen's text cells as the page has them, and the typed line: presented, shown.
+    std::vector<unsigned char> textShown_ = std::vector<unsigned char>(kCellRows * kCellsAcross);
+    std::string typed_, typedShown_;
     double elapsed_ = 0;  // seconds of the virtual clock since its start
     int beeps_ = 0;
     VoiceSwitch voice_;
@@ -151,12 +166,31 @@ void BrowserHost::present(const FrameView& frame) {
     changedTop_ = std::min(changedTop_, frame.changedTop);
     changedBottom_ = std::max(changedBottom_, frame.changedBottom);
     frame_ = frame;
+    // The view of the typed line lasts only until the next drawing; the page gets it later.
+    if (frame.typed != typed_) typed_.assign(frame.typed);
+}
+
+void BrowserHost::showText(const FrameView& frame) {
+    if (frame.text.size() == textShown_.size()) {
+        for (std::size_t row = 0; row < kCellRows; ++row) {
+            const auto cells = frame.text.subspan(row * kCellsAcross, kCellsAcross);
+            const auto shown = textShown_.begin() + static_cast<std::ptrdiff_t>(row * kCellsAcross);
+            if (std::equal(cells.begin(), cells.end(), shown)) continue;
+            std::copy(cells.begin(), cells.end(), shown);
+            page_screen_row(static_cast<int>(row), textRowWords(cells, frame.characters).c_str());
+        }
+    }
+    if (typed_ != typedShown_) {
+        typedShown_ = typed_;
+        page_typed_line(cp437ToUtf8(typed_, frame.characters).c_str());
+    }
 }
 
 void BrowserHost::show() {
     if (!frame_) return;
     const FrameView frame = *frame_;
     frame_.reset();
+    showText(frame);
     // Only the rows that changed go to the page; a change of colours changes them all.
     // Of the rows the display drew on, those it drew as they were are left out too.
     int first = 0, last = kScreenHeight - 1;

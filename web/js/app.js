@@ -25,6 +25,7 @@
 //                   waits that follow; a wait without a time takes it all.
 // The page keeps nothing: no cookies, no storage, nothing sent.
 import { DumoScreen } from "./screen.js";
+import { DumoScreenText } from "./screen_text.js";
 import { DumoSound, DumoVoice } from "./sound.js";
 import { DumoKeys } from "./keys.js";
 import { DumoPrinting } from "./printing.js";
@@ -123,6 +124,7 @@ import { DumoUpdates } from "./updates.js";
   }
 
   const screen = DumoScreen.create($("stage"), $("screen"), $("view"));
+  const screenText = DumoScreenText.create($("screen-text"), $("typed-line"));
   const printing = DumoPrinting.create({
     bar: $("printed"),
     link: $("download"),
@@ -192,6 +194,8 @@ import { DumoUpdates } from "./updates.js";
   const page = {
     notice,
     announce,
+    screenRow: (row, text) => screenText.row(row, text),
+    typedLine: (text) => screenText.typed(text),
     present: (rgba, top, rows) => screen.present(rgba, top, rows),
     // Calls `resume(typed)` when the wait is over, at once when a key is already there.
     waitForKey(timeoutMs, realClock, resume) {
