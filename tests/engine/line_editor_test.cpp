@@ -26,6 +26,27 @@ TEST(LineEditor, EditingKeys) {
     EXPECT_EQ(typed("key Backspace\nkey Left\nline ok"), "ok");
 }
 
+// A host reads the whole line being typed from the screen's frame, even the part scrolled
+// out of the input area, and nothing once it is sent.
+TEST(LineEditor, TheFrameHoldsTheLineBeingTyped) {
+    const std::string line = "Ci" + std::string(150, 'W') + "tt\x85";  // ends "ttà"
+    const std::string edited = line.substr(0, line.size() - 2) + "\x85";
+    TestSession t("type " + line.substr(0, line.size() - 1) +
+                  "à\nkey Left\nkey Backspace\nkey Enter");
+    auto& d = t.display();
+    std::vector<std::string> seen;
+    d.setStepHook([&] {
+        const std::string typed(d.frame().typed);
+        if (seen.empty() || seen.back() != typed) seen.push_back(typed);
+    });
+    d.moveCursor(22, 2);
+    EXPECT_EQ(readTextLine(t.session, "> "), edited);
+    ASSERT_GE(seen.size(), 3u);
+    EXPECT_EQ(seen[seen.size() - 2], line);  // before the Backspace
+    EXPECT_EQ(seen.back(), edited);
+    EXPECT_TRUE(d.frame().typed.empty());
+}
+
 TEST(LineEditor, StopsAtTwoHundredFiftyFiveCharactersWithABeep) {
     TestSession t("type " + std::string(256, 'x') + "\nkey Enter");
     t.display().moveCursor(22, 2);

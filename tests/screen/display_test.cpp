@@ -212,4 +212,60 @@ TEST_F(DisplayTest, AFrameReportsTheRowsDrawnOnSinceTheLastPresent) {
     }
 }
 
+// The text cells say which character each cell shows: anything else drawn on a cell takes
+// its text away, so a host never hands on words the picture no longer shows.
+TEST_F(DisplayTest, TextCellsKeepOnlyTheCharactersStillShown) {
+    struct Case {
+        const char* what;
+        std::function<void(Display&)> draw;
+        const char* row5;  // columns 1 to 6 of row 5 afterwards, '.' where no text
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Display&) {}, "ABCDEF"},
+        {"a line across one cell", [](Display& s) { s.drawLine(9, 36, 14, 36); }, "A.CDEF"},
+        {"a slanted line", [](Display& s) { s.drawLine(4, 33, 20, 38); }, "...DEF"},
+        {"a box's corner", [](Display& s) { s.drawBox(30, 39, 60, 60); }, "ABC..."},
+        {"a filled box", [](Display& s) { s.drawFilledBox(16, 0, 23, 32); }, "AB.DEF"},
+        {"a circle's outline", [](Display& s) { s.drawCircle(12, 36, 2); }, "A.CDEF"},
+        {"the typing bar", [](Display& s) { s.underlineCell(5, 2); }, "ABCDEF"},
+        {"a print over it", [](Display& s) { s.moveCursor(5, 3), s.printLine("x"); }, "ABxDEF"},
+        {"a clear", [](Display& s) { s.clearScreen(); }, "......"},
+        {"a scroll", [](Display& s) { s.moveCursor(25, 1), s.printLine("a"), s.printLine("b"); },
+         "GHIJKL"},
+    };
+    auto row = [&](int r) {
+        std::string text;
+        for (int column = 0; column < 6; ++column) {
+            const unsigned char c =
+                d.frame().text[static_cast<std::size_t>(r * kTextColumns + column)];
+            text.push_back(c ? static_cast<char>(c) : '.');
+        }
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.clearScreen();
+        d.moveCursor(5, 1);
+        d.printLine("ABCDEF");
+        d.moveCursor(6, 1);
+        d.printLine("GHIJKL");
+        c.draw(d);
+        EXPECT_EQ(row(4), c.row5);
+    }
+    EXPECT_EQ(row(3), "ABCDEF");  // the scroll moved the text up with its pixels
+}
+
+// The typing bar is the line the editor drew before: the cell's bottom pixel row.
+TEST_F(DisplayTest, TheTypingBarLightsTheCellsBottomRow) {
+    d.moveCursor(5, 2);
+    d.printLine("g");
+    const int before = litIn(8, 32, 15, 38);
+    d.underlineCell(5, 2);
+    EXPECT_EQ(litIn(8, 39, 15, 39), 8);
+    EXPECT_EQ(litIn(8, 32, 15, 38), before);
+    EXPECT_EQ(litIn(0, 39, 7, 39) + litIn(16, 39, 23, 39), 0);
+    d.underlineCell(26, 1);  // below the screen: nothing drawn
+    EXPECT_EQ(litIn(0, 192, 639, 199), 0);
+}
+
 }  // namespace dumo::screen
