@@ -184,6 +184,40 @@ async function said(run) {
   return run.page.evaluate(() => window.said.splice(0));
 }
 
+// What a screen reader can read of the screen: the rows of its words beside the picture,
+// and the text field's description (the accessibility tree's), the line being typed.
+async function readable(run) {
+  const rows = await run.page.$$eval("#screen-text p", (rows) =>
+    rows.filter((row) => !row.hidden).map((row) => row.textContent),
+  );
+  const field = await run.page.accessibility.snapshot({ root: await run.page.$("#typing") });
+  return { rows, typed: field.description || "" };
+}
+
+// The script host's transcript file after `keys`, line by line.
+function hostTranscript(program, keys) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), "dumo-check-"));
+  fs.writeFileSync(path.join(dir, "k.keys"), keys);
+  const file = path.join(dir, "t.txt");
+  execFileSync(program, [
+    "--headless",
+    "--keys",
+    path.join(dir, "k.keys"),
+    "--clock",
+    CLOCK,
+    "--transcript",
+    file,
+  ]);
+  const lines = fs
+    .readFileSync(file, "utf8")
+    .split("\r\n")
+    .map((line) => line.trim());
+  fs.rmSync(dir, { recursive: true, force: true });
+  return lines;
+}
+
+const words = (text) => text.split(/\s+/).filter(Boolean);
+
 module.exports = {
   // Off unless asked for; with ?voice=1 each text goes to the browser's Italian voice as
   // the script host says it. The button "Voce" and F12 turn it off and on (coming on it
@@ -651,6 +685,79 @@ module.exports = {
     }
     assert.deepStrictEqual(faults, []);
     return `${looks} looks, no violation`;
+  },
+
+  // The small-text screens (the key list, a help text, the transcript and its question)
+  // can be read as text beside the picture, row for row as the screen shows them, with
+  // nothing left of a screen gone; the field's description is the line being typed. None
+  // of it is a live region: only the replies are read out as they come.
+  async "a screen reader reads the screen's words and the typed line"({
+    browser,
+    pageUrl,
+    programB,
+  }) {
+    const run = await PageRun.open(browser, pageUrl("b"));
+    let keys = "key x\nkey g\n";
+    await run.run(parseKeyFile(keys));
+    const dialogue = ["DUMO di S. Ferlo - VERS. PD  3/10/97", "Scrivi qui e poi premi enter >"];
+    assert.deepStrictEqual(await readable(run), { rows: dialogue, typed: "" });
+    const region = await run.page.$eval("#screen-text", (e) => [
+      e.getAttribute("aria-live"),
+      e.getAttribute("role"),
+      e.getAttribute("aria-label"),
+    ]);
+    assert.deepStrictEqual(region, [null, null, "Il testo dello schermo"]);
+
+    await run.run(parseKeyFile("type la mia sc\nkey Left\nkey Backspace\n"));
+    assert.deepStrictEqual(await readable(run), {
+      rows: [dialogue[0], dialogue[1] + "la mia c"],
+      typed: "la mia c",
+    });
+    // Sent, the line goes, and the reply in big letters leaves the rows as they were.
+    const typing = "type la mia sc\nkey Left\nkey Backspace\nkey End\ntype uola\nkey Enter\n";
+    await run.run(parseKeyFile("key End\ntype uola\nkey Enter\n"));
+    keys += typing;
+    assert.deepStrictEqual(await readable(run), { rows: dialogue, typed: "" });
+
+    await run.run(parseKeyFile("key F1\nline il cane\n"));
+    keys += "key F1\nline il cane\n";
+    // What each key does, as the page's own keys name it (the program's key list).
+    const names = await run.page.$$eval("#keys button", (keys) => keys.map((key) => key.title));
+    const { rows: keyRows } = await readable(run);
+    assert.strictEqual(keyRows.length, 12, JSON.stringify(keyRows));
+    assert.strictEqual(keyRows[0], "I TASTI FUNZIONE PERMETTONO DI:");
+    for (let n = 1; n <= 10; ++n) {
+      const row = keyRows[n];
+      const what = names[n - 1].trim();
+      assert.ok(row.startsWith("F" + n) && row.endsWith(what), `"${row}" is not F${n} ${what}`);
+    }
+    assert.strictEqual(keyRows[11], "PREMI UN TASTO");
+
+    await run.run(parseKeyFile("key x\nkey F2\nline x\n"));
+    keys += "key x\nkey F2\nline x\n";
+    // The help text's words, its quotes aside, up to the line "fine" that ends it.
+    const helpLines = fs
+      .readFileSync(path.join(__dirname, "../../data/obbi"), "utf8")
+      .replace(/"/g, "")
+      .split(/\r?\n/);
+    const help = helpLines.slice(0, helpLines.indexOf("fine")).join(" ");
+    assert.deepStrictEqual(words((await readable(run)).rows.join(" ")), [
+      ...words(help),
+      ..."PREMI UN TASTO".split(" "),
+    ]);
+
+    await run.run(parseKeyFile("key x\nkey F9\nline x\n"));
+    keys += "key x\nkey F9\nline x\n";
+    const { rows: shown } = await readable(run);
+    assert.strictEqual(shown.at(-1), "Vuoi stampare tutto il dialogo? (S/N)");
+    const dialogueRows = shown.slice(0, -1);
+    assert.ok(dialogueRows.length >= 2, JSON.stringify(shown));
+    assert.ok(
+      hostTranscript(programB, keys).join("\n").includes(dialogueRows.join("\n")),
+      `${JSON.stringify(dialogueRows)} is not the transcript`,
+    );
+    await sameAsHost(run, programB, keys + "shot s\n", "s");
+    await run.close();
   },
 
   // The page shows its state to a driver only when the address asks with ?test=1.
