@@ -73,6 +73,10 @@ void upperInPlace(Edition edition, std::span<char> text) {
 }
 }  // namespace
 
+const CaseTable& upperCaseTable(Edition edition) {
+    return upperTable(edition);
+}
+
 unsigned char toUpper(Edition edition, unsigned char c) {
     return upperTable(edition)[c];
 }

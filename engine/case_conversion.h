@@ -4,6 +4,7 @@
 // letters, by their small and capital pairs of code page 850.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ constexpr platform::CharacterSet characterSet(Edition edition) {
                                  : platform::CharacterSet::Cp437;
 }
 
+// The edition's upper case of every byte, for a pass that does more than convert.
+const std::array<unsigned char, 256>& upperCaseTable(Edition edition);
 unsigned char toUpper(Edition edition, unsigned char c);
 unsigned char toLower(Edition edition, unsigned char c);
 void toUpperInPlace(Edition edition, std::string& text);

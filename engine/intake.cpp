@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/intake.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -44,25 +45,48 @@ bool isShortAnswer(std::string_view message, std::string_view upper) {
     return upper == "SI" || upper == "NO" || message == "sì"_cp || message == "Sì"_cp;
 }
 
-// The character statistics of `m`, the upper-case line of four characters or more: spots
-// random typing and digits.
-Topic classifyCharacters(std::string_view m) {
+// How many characters of a line are punctuation, vowels and digits.
+struct CharacterCounts {
+    int punctuation = 0;
+    int vowels = 0;
+    int digits = 0;
+};
+
+// Copies `message` into `upper` in upper case, counting the characters of the copy in the
+// same pass.
+CharacterCounts copyInUpperCase(Edition e, std::string_view message, std::string& upper) {
+    const auto& table = upperCaseTable(e);
+    upper.resize(message.size());
+    // Through plain pointers: a store through the string's own could change its fields.
+    const auto* const in = reinterpret_cast<const unsigned char*>(message.data());
+    char* const out = upper.data();
+    CharacterCounts counts;
+    for (std::size_t from = 0; from < message.size(); from += kCountedAtOnce) {
+        const std::size_t to = std::min(message.size(), from + kCountedAtOnce);
+        std::uint64_t packed = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            const unsigned char u = table[in[i]];
+            out[i] = static_cast<char>(u);
+            packed += kCounts[u];
+        }
+        counts.punctuation += static_cast<int>(packed & kCounterMask);
+        counts.vowels += static_cast<int>((packed >> kVowelShift) & kCounterMask);
+        counts.digits += static_cast<int>(packed >> kDigitShift);
+    }
+    return counts;
+}
+
+// The character statistics of `m`, the upper-case line of four characters or more, whose
+// characters `counts` counted: spots random typing and digits.
+Topic classifyCharacters(std::string_view m, const CharacterCounts& counts) {
     const auto q = m.find('Q');
     if (q != std::string_view::npos && (q + 1 >= m.size() || m[q + 1] != 'U'))
         return Topic::RandomTyping;
-    int punctuation = 0, vowels = 0, digits = 0;
-    for (std::size_t from = 0; from < m.size(); from += kCountedAtOnce) {
-        std::uint64_t counts = 0;
-        for (const char c : m.substr(from, kCountedAtOnce))
-            counts += kCounts[static_cast<unsigned char>(c)];
-        punctuation += static_cast<int>(counts & kCounterMask);
-        vowels += static_cast<int>((counts >> kVowelShift) & kCounterMask);
-        digits += static_cast<int>(counts >> kDigitShift);
-    }
-    const int others = static_cast<int>(m.size()) - punctuation - (vowels + digits);
-    if (others == 0 || vowels == 0) return Topic::RandomTyping;
-    if (digits > 0) return Topic::Numbers;
-    const float ratio = static_cast<float>(others) / static_cast<float>(vowels);
+    const int others =
+        static_cast<int>(m.size()) - counts.punctuation - (counts.vowels + counts.digits);
+    if (others == 0 || counts.vowels == 0) return Topic::RandomTyping;
+    if (counts.digits > 0) return Topic::Numbers;
+    const float ratio = static_cast<float>(others) / static_cast<float>(counts.vowels);
     if (ratio < 0.25f || ratio > 3.0f) return Topic::RandomTyping;
     // Without a branch a character, so that the compiler compares many at once.
     const auto* const c = reinterpret_cast<const unsigned char*>(m.data());
@@ -103,8 +127,7 @@ void analyseMessage(Session& session) {
         st.topicCode = Topic::Repetition;
         return;
     }
-    st.lastMessage = st.message;
-    toUpperInPlace(e, st.lastMessage);
+    const CharacterCounts counts = copyInUpperCase(e, st.message, st.lastMessage);
     if (st.message.back() == '?') {
         st.topicCode = Topic::Question;
         return;
@@ -115,7 +138,7 @@ void analyseMessage(Session& session) {
         return;
     }
     if (st.message.size() >= 4) {
-        const Topic shape = classifyCharacters(st.lastMessage);
+        const Topic shape = classifyCharacters(st.lastMessage, counts);
         if (shape == Topic::RandomTyping) {
             st.topicCode = shape;
             st.message = st.lastMessage;  // that responder gets the line in upper case
