@@ -664,6 +664,36 @@ module.exports = {
     await run.close();
   },
 
+  // Nothing moves while the page loads (no layout shift): on a phone whose key bar wraps
+  // into two rows, a smaller one and a desktop. Each shift is named by what moved.
+  async "nothing moves while the page loads"({ browser, pageUrl }) {
+    const watch = () => {
+      window.shifts = [];
+      new PerformanceObserver((list) => {
+        for (const e of list.getEntries()) {
+          const moved = e.sources.map((s) => s.node?.id || s.node?.nodeName).join(", ");
+          window.shifts.push(`${e.value.toFixed(4)} (${moved})`);
+        }
+      }).observe({ type: "layout-shift", buffered: true });
+    };
+    const phone = (width, height) => ({
+      width,
+      height,
+      deviceScaleFactor: 2,
+      isMobile: true,
+      hasTouch: true,
+    });
+    for (const viewport of [phone(412, 823), phone(360, 640), { width: 1350, height: 940 }]) {
+      const run = await PageRun.open(browser, pageUrl("b"), { viewport, beforeLoad: watch });
+      // A frame after the title, for a shift of its last changes to be seen.
+      const shifts = await run.page.evaluate(
+        () => new Promise((r) => requestAnimationFrame(() => setTimeout(() => r(window.shifts)))),
+      );
+      assert.deepStrictEqual(shifts, [], `shifts at ${viewport.width}x${viewport.height}`);
+      await run.close();
+    }
+  },
+
   // axe-core finds nothing to fault at any moment of a dialogue, on a desktop or a phone:
   // each violation is named by its rule, its impact and the elements it fails on.
   async "axe finds no fault from the title to the end"({ browser, pageUrl }) {

@@ -63,15 +63,9 @@ function measure() {
   const browser = await launch();
   const url = `${server.url}index.html?speed=0&clock=${encodeURIComponent(CLOCK)}`;
   for (const [width, height, ratio] of SIZES) {
-    const run = await PageRun.open(browser, url);
     const touch = width < 1024;
-    await run.page.setViewport({
-      width,
-      height,
-      deviceScaleFactor: ratio,
-      isMobile: touch,
-      hasTouch: touch,
-    });
+    const viewport = { width, height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch };
+    const run = await PageRun.open(browser, url, { viewport });
     await new Promise((r) => setTimeout(r, 100));
     console.log(
       `${width}x${height} DPR ${ratio}${touch ? " touch" : ""}: ${await run.page.evaluate(measure)}`,
@@ -79,8 +73,7 @@ function measure() {
     await run.close();
   }
   for (const [name, keys, viewport] of SHOTS) {
-    const run = await PageRun.open(browser, url);
-    await run.page.setViewport(viewport);
+    const run = await PageRun.open(browser, url, { viewport });
     await run.run(parseKeyFile(keys));
     await new Promise((r) => setTimeout(r, 100)); // a frame for the picture
     await run.page.screenshot({ path: path.join(docs, name + ".png") });
