@@ -53,19 +53,24 @@ const CaseTable& lowerTable(Edition e) {
     return e == Edition::B ? kLowerB : kLowerA;
 }
 
-// One pass over a–z or A–Z that the compiler runs on many bytes at once; the bytes past
-// ASCII, rare in a child's line, take a second pass through the edition's table (which
-// changes nothing the first pass made).
+// Whole blocks of 16 bytes in one pass over a–z or A–Z that the compiler runs on many bytes
+// at once; the bytes left over, and every byte when a block held one past ASCII (rare in a
+// child's line), through the edition's table, which changes nothing the first pass made.
 void convert(std::span<char> text, char first, const CaseTable& table) {
+    constexpr std::size_t kBlock = 16;
+    const std::size_t blocks = text.size() - text.size() % kBlock;
     unsigned char any = 0;
     const int shift = first == 'a' ? 'A' - 'a' : 'a' - 'A';
-    for (char& c : text) {
+    for (char& c : text.first(blocks)) {
         const auto u = static_cast<unsigned char>(c);
         any |= u;
         c = static_cast<char>(u + (static_cast<unsigned char>(u - first) < 26 ? shift : 0));
     }
-    if (any < 0x80) return;
-    for (char& c : text) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+    const auto throughTable = [&table](std::span<char> part) {
+        for (char& c : part) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+    };
+    throughTable(text.subspan(blocks));
+    if (any >= 0x80) throughTable(text.first(blocks));
 }
 
 void upperInPlace(Edition edition, std::span<char> text) {
