@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/scripted_run.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -24,6 +25,30 @@ platform::ScriptHostOptions scriptHostOptions(const Options& options,
     return hostOptions;
 }
 
+namespace {
+
+// The whole of a key file in one string of its own size (the run keeps it): a file is read
+// at once into the room it needs, a pipe or a device as it comes.
+std::string textOf(std::ifstream& in, const std::string& path) {
+    std::string text;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(path, error)) {
+        const auto size = std::filesystem::file_size(path, error);
+        if (!error) {
+            text.resize(static_cast<std::size_t>(size));
+            in.read(text.data(), static_cast<std::streamsize>(size));
+            text.resize(static_cast<std::size_t>(in.gcount()));
+        }
+    }
+    if (in) {  // a pipe, or what a file gained while it was read
+        text.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        text.shrink_to_fit();
+    }
+    return text;
+}
+
+}  // namespace
+
 int runScripted(const ProgramStart& start) {
     const Options& options = start.options;
     const std::string program = programName(start.edition);
@@ -32,9 +57,8 @@ int runScripted(const ProgramStart& start) {
         std::cerr << program << ": cannot read the key file " << *options.keys << "\n";
         return 2;
     }
-    // The file's text lives only while it is parsed: the run keeps its commands.
-    platform::ScriptParseResult script = platform::parseKeyScript(
-        std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    // The run keeps the file's text and reads each command from it when it comes.
+    platform::ScriptParseResult script = platform::parseKeyScript(textOf(in, *options.keys));
     if (!script.error.empty()) {
         std::cerr << program << ": " << *options.keys << " " << script.error << "\n";
         return 2;

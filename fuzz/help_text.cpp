@@ -8,7 +8,7 @@ namespace {
 
 class OneHelpTextHost : public dumo::platform::ScriptHost {
   public:
-    OneHelpTextHost(std::vector<dumo::platform::ScriptCommand> commands, std::string text)
+    OneHelpTextHost(dumo::platform::KeyScript commands, std::string text)
         : ScriptHost(std::move(commands), dumo::fuzz::quietHostOptions()), text_(std::move(text)) {}
     std::optional<dumo::platform::TextFile> openTextFile(const std::string&) override {
         return dumo::platform::TextFile{text_};

@@ -8,50 +8,17 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "platform/key_queue.h"
+#include "platform/key_script.h"
 #include "platform/printer.h"
 #include "platform/speech_synth.h"
 #include "platform/voice_switch.h"
 
 namespace dumo::platform {
-
-// One typed key of a key file, or a character that has no code page 437 form (refused
-// with a beep when it is typed, as the window does).
-struct ScriptKey {
-    std::optional<Key> key;
-};
-// The text of a `line` or `type` command, typed a character at a time; kept as text so
-// that a long key file takes little more memory than its own size.
-struct ScriptText {
-    std::string utf8;
-    bool enter = false;  // `line`: Enter after the text
-};
-struct ScriptWait {
-    double seconds = 0;
-};
-struct ScriptShot {
-    std::string name;
-};
-// Keys typed when the virtual clock reaches `seconds` from the start, even while the
-// program draws: all at once, as a paste.
-struct ScriptTimedKeys {
-    double seconds = 0;
-    std::vector<std::optional<Key>> keys;
-};
-using ScriptCommand = std::variant<ScriptKey, ScriptText, ScriptWait, ScriptShot, ScriptTimedKeys>;
-
-struct ScriptParseResult {
-    std::vector<ScriptCommand> commands;
-    std::string error;  // empty when the whole file was understood
-};
-
-// Reads a key file (UTF-8, one command a line, see the README).
-ScriptParseResult parseKeyScript(const std::string& utf8);
 
 struct ScriptHostOptions {
     DateTime clock{2026, 1, 15, 9, 30, 0};
@@ -68,7 +35,10 @@ struct ScriptHostOptions {
 
 class ScriptHost : public Host {
   public:
-    ScriptHost(std::vector<ScriptCommand> commands, ScriptHostOptions options);
+    ScriptHost(KeyScript script, ScriptHostOptions options);
+    // What is being typed looks into the script's text, which stays where it is.
+    ScriptHost(const ScriptHost&) = delete;
+    ScriptHost& operator=(const ScriptHost&) = delete;
 
     void present(const FrameView& frame) override;
     std::optional<Key> nextKey(std::optional<double> timeoutSeconds) override;
@@ -102,6 +72,8 @@ class ScriptHost : public Host {
     bool keyQueued(std::optional<double> timeoutSeconds);
     void typeTimedKeys();
     double nextTimedKey() const;
+    void typeAtOnce(ScriptText text);
+    std::optional<ScriptCommand> nextUntimed();
     // Queues a typed key; F12 is the voice's switch, never seen by the program, and a
     // character that has no key (none) is refused with a beep.
     void type(const std::optional<Key>& key);
@@ -109,13 +81,12 @@ class ScriptHost : public Host {
     void say(const std::string& utf8Text);
     void writeSpeech(const std::string& utf8Text);
 
-    std::vector<ScriptCommand> commands_;  // in their order, typed when the program waits
-    std::size_t next_ = 0;
-    std::vector<std::optional<Key>> textKeys_;  // of the text command under way
-    std::size_t nextTextKey_ = 0;
-    double waitLeft_ = 0;                 // of the wait command under way
-    std::vector<ScriptTimedKeys> timed_;  // by their time
-    std::size_t nextTimed_ = 0;
+    const KeyScript script_;
+    std::size_t next_ = 0;  // where the next command is read, typed when the program waits
+    ScriptText typing_;     // what is left of the text command under way
+    double waitLeft_ = 0;   // of the wait command under way
+    std::size_t timedCursor_ = 0;
+    std::optional<KeyScript::Timed> timed_;  // the next timed keys, by their time
     ScriptHostOptions options_;
     KeyQueue keys_;
     // A copy of the screen last presented: it outlives the session that drew it.

@@ -6,17 +6,17 @@
 
 namespace dumo::platform {
 
+std::optional<Key> nextTypedKey(std::string_view& utf8) {
+    std::size_t pos = 0;
+    const auto byte = toCp437(decodeUtf8(utf8, pos));
+    utf8.remove_prefix(pos);
+    if (byte && *byte >= 32 && *byte != 127) return Key::ofCharacter(*byte);
+    return std::nullopt;
+}
+
 std::vector<std::optional<Key>> keysOfText(std::string_view utf8) {
     std::vector<std::optional<Key>> keys;
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const auto byte = toCp437(decodeUtf8(utf8, pos));
-        if (byte && *byte >= 32 && *byte != 127) {
-            keys.push_back(Key::ofCharacter(*byte));
-        } else {
-            keys.push_back(std::nullopt);
-        }
-    }
+    while (!utf8.empty()) keys.push_back(nextTypedKey(utf8));
     return keys;
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +67,29 @@ TEST(Program, AKeyFileWithANumberOutOfRangeIsRefusedInOneLine) {
 
 const std::string kDialogue = std::string(testing::kThroughOpening) +
                               "line il mio gatto\nshot one\nline qwerty\nshot two\nline il cane\n";
+
+// A key file given as a pipe (a shell's <(...), /dev/stdin) is read whole, as a file is.
+TEST(Program, AKeyFileIsReadFromAPipeAsFromAFile) {
+    const fs::path dir = fs::path(DUMO_BINARY_DIR) / "program" / "pipe";
+    const std::string fromFile = (dir / "file.txt").string();
+    EXPECT_EQ(runHeadless("pipe", kDialogue, {"--transcript", fromFile}).status, 0);
+    const std::string fifo = (dir / "keys.fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+        std::ofstream(fifo, std::ios::binary) << kDialogue;
+        _exit(0);
+    }
+    const std::string fromPipe = (dir / "pipe.txt").string();
+    const char* argv[] = {"dumopd-b",   "--headless",   "--keys",
+                          fifo.c_str(), "--transcript", fromPipe.c_str()};
+    auto noWindow = [](const Options&, std::string&) { return std::unique_ptr<platform::Host>(); };
+    EXPECT_EQ(runProgram(6, argv, engine::Edition::B, noWindow), 0);
+    waitpid(writer, nullptr, 0);
+    const std::string expected = testing::readFile(fromFile);
+    EXPECT_NE(expected.find("QWERTY"), std::string::npos) << expected;
+    EXPECT_EQ(testing::readFile(fromPipe), expected);
+}
 
 // An output that cannot be written is named once on standard error and the run ends with
 // status 1, while the others are written whole.

@@ -162,6 +162,22 @@ TEST(ScriptHost, ATimedKeyCutsAWaitShortAndTheWaitGoesOnAfterIt) {
     EXPECT_EQ(host.elapsedSeconds(), 5.0);
 }
 
+// Timed keys come by their time whether the file gives them in that order or not, those of
+// one time in the order of the file, and a timed line ends with Enter as a typed one does.
+TEST(ScriptHost, TimedKeysOfOneTimeComeInTheOrderOfTheFile) {
+    const std::vector<Key> expected = {Key::ofCharacter('z'),  Key::ofCharacter('a'),
+                                       Key::ofCharacter('b'),  Key::ofCharacter('c'),
+                                       Key::ofCharacter('d'),  Key::of(KeyKind::Enter),
+                                       Key::of(KeyKind::Enter)};
+    for (const char* script :
+         {"# at 0 key q\nat 1 key a\nkey z\nat 1 type bc\nat 2 line d\nat 2 line\n",
+          "at 2 line d\nat 1 key a\nkey z\nat 2 line\nat 1 type bc\n",
+          "at 2 line d\n\nat 2 line\nat 1 key a\r\n"
+          "at 1 type bc\r\nkey z\r\n"}) {
+        EXPECT_EQ(typedKeys(script), expected) << script;
+    }
+}
+
 TEST(ScriptHost, RefusedCharactersBeep) {
     ScriptHost host(parseKeyScript("line €a\n").commands, {});
     EXPECT_EQ(host.nextKey(std::nullopt), Key::ofCharacter('a'));
