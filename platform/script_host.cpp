@@ -33,7 +33,8 @@ void ScriptHost::present(const FrameView& frame) {
 }
 
 double ScriptHost::nextTimedKey() const {
-    return timed_ ? timed_->seconds : kNever;
+    if (!timed_) return kNever;
+    return timed_->seconds;
 }
 
 // The timed keys whose time has come are typed, whatever the program is doing.
