@@ -185,13 +185,13 @@ async function said(run) {
 }
 
 // What a screen reader can read of the screen: the rows of its words beside the picture,
-// and the text field's description (the accessibility tree's), the line being typed.
+// and the line being typed, the text field's own value (the accessibility tree's).
 async function readable(run) {
   const rows = await run.page.$$eval("#screen-text p", (rows) =>
     rows.filter((row) => !row.hidden).map((row) => row.textContent),
   );
   const field = await run.page.accessibility.snapshot({ root: await run.page.$("#typing") });
-  return { rows, typed: field.description || "" };
+  return { rows, typed: field.value || "" };
 }
 
 // The script host's transcript file after `keys`, line by line.
@@ -719,8 +719,9 @@ module.exports = {
 
   // The small-text screens (the key list, a help text, the transcript and its question)
   // can be read as text beside the picture, row for row as the screen shows them, with
-  // nothing left of a screen gone; the field's description is the line being typed. None
-  // of it is a live region: only the replies are read out as they come.
+  // nothing left of a screen gone; the text field holds the line being typed, typed on the
+  // keys or through the field. None of it is a live region: only the replies are read out
+  // as they come.
   async "a screen reader reads the screen's words and the typed line"({
     browser,
     pageUrl,
@@ -743,11 +744,17 @@ module.exports = {
       rows: [dialogue[0], dialogue[1] + "la mia c"],
       typed: "la mia c",
     });
-    // Sent, the line goes, and the reply in big letters leaves the rows as they were.
-    const typing = "type la mia sc\nkey Left\nkey Backspace\nkey End\ntype uola\nkey Enter\n";
-    await run.run(parseKeyFile("key End\ntype uola\nkey Enter\n"));
-    keys += typing;
+    // A tablet's keyboard types on at the field's end; sent, the line goes, and the reply in
+    // big letters leaves the rows as they were.
+    await run.run(parseKeyFile("key End\n"));
+    run.typing = "field";
+    await run.run(parseKeyFile("type uola\n"));
+    run.typing = "keys";
+    assert.strictEqual((await readable(run)).typed, "la mia cuola");
+    await run.run(parseKeyFile("key Enter\n"));
+    keys += "type la mia sc\nkey Left\nkey Backspace\nkey End\ntype uola\nkey Enter\n";
     assert.deepStrictEqual(await readable(run), { rows: dialogue, typed: "" });
+    assert.strictEqual(await run.page.$eval("#typing", (e) => e.value), "");
 
     await run.run(parseKeyFile("key F1\nline il cane\n"));
     keys += "key F1\nline il cane\n";

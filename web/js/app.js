@@ -124,7 +124,7 @@ import { DumoUpdates } from "./updates.js";
   }
 
   const screen = DumoScreen.create($("stage"), $("screen"), $("view"));
-  const screenText = DumoScreenText.create($("screen-text"), $("typed-line"));
+  const screenText = DumoScreenText.create($("screen-text"));
   const printing = DumoPrinting.create({
     bar: $("printed"),
     link: $("download"),
@@ -195,7 +195,7 @@ import { DumoUpdates } from "./updates.js";
     notice,
     announce,
     screenRow: (row, text) => screenText.row(row, text),
-    typedLine: (text) => screenText.typed(text),
+    typedLine: (text) => keys.showLine(text),
     present: (rgba, top, rows) => screen.present(rgba, top, rows),
     // Calls `resume(typed)` when the wait is over, at once when a key is already there.
     waitForKey(timeoutMs, realClock, resume) {

@@ -77,36 +77,54 @@ export const DumoKeys = (function () {
   }
 
   // Tablets and phones type through the field, often composing a word at a time: the
-  // letters go to the program as they appear, and corrections as Backspace.
+  // letters go to the program as they appear, and corrections as Backspace. The field
+  // holds the line the program is reading, as the program has it (`showLine`), so that a
+  // screen reader reads it there; its caret stays at the end, where a soft keyboard types.
   function listenToField(page, field) {
-    // What of the text field's current text has already been delivered.
+    // What of the field's text the program has been given.
     let sent = "";
+    // The program's line, shown in the field once no composition is going on.
+    let line = "";
+    let composing = false;
 
-    function deliverDifference(text) {
+    // Gives the program what the field's text adds to or takes from `sent`; while a word is
+    // still being composed, a dead key's mark waits for its letter.
+    function deliverDifference(text, whileComposing) {
       let common = 0;
       while (common < sent.length && common < text.length && sent[common] === text[common]) {
         ++common;
       }
-      for (let i = common; i < sent.length; ++i) page.deliver({ code: CODES.Backspace });
       const added = text.slice(common);
+      if (whileComposing && awaitsCompletion(added)) return;
+      const erased = sent.length - common;
+      sent = text; // first: the program may answer with its line before the calls return
+      for (let i = 0; i < erased; ++i) page.deliver({ code: CODES.Backspace });
       if (added) page.deliver({ text: added });
-      sent = text;
     }
 
-    function commitField() {
-      deliverDifference(field.value);
-      field.value = "";
-      sent = "";
+    function showLine() {
+      if (composing) return;
+      if (field.value !== line) field.value = line;
+      sent = line;
+      if (document.activeElement === field) field.setSelectionRange(line.length, line.length);
     }
 
-    field.addEventListener("input", (e) => {
-      if (!e.isComposing) {
-        commitField();
-      } else if (!awaitsCompletion(field.value)) {
-        deliverDifference(field.value);
-      }
+    field.addEventListener("compositionstart", () => {
+      composing = true;
     });
-    field.addEventListener("compositionend", commitField);
+    field.addEventListener("input", (e) => {
+      deliverDifference(field.value, e.isComposing);
+      if (!e.isComposing) showLine();
+    });
+    field.addEventListener("compositionend", () => {
+      composing = false;
+      deliverDifference(field.value, false);
+      showLine();
+    });
+    return (text) => {
+      line = text;
+      showLine();
+    };
   }
 
   // A key of the page that sends `code` to the program and gives the keys back to the
@@ -139,7 +157,7 @@ export const DumoKeys = (function () {
   function attach(page, field, stage, keyRow, voiceButton) {
     const focusField = () => field.focus({ preventScroll: true });
     listenToKeyboard(page, field);
-    listenToField(page, field);
+    const showLine = listenToField(page, field);
     stage.addEventListener("click", focusField);
     DumoKeyTable.functionKeys.forEach(({ name, word }, i) => {
       const n = i + 1;
@@ -151,7 +169,8 @@ export const DumoKeys = (function () {
       focusField();
     });
     focusField();
-    return { focusField };
+    // `showLine(text)`: the line the program is reading, to be read in the field.
+    return { focusField, showLine };
   }
 
   return { attach };

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screen's words as text, for a screen reader: one paragraph a text row of the
 // program's screen, changed only where the screen's words changed (the key list, the help
-// texts, the transcript, the questions and notices), and the line being typed, which the
-// text field gives as its description. Neither is a live region, so nothing is read out
-// on every key: only the character's big-letter texts (#said) are announced.
+// texts, the transcript, the questions and notices). It is no live region, so nothing is
+// read out as it changes: only the character's big-letter texts (#said) are announced.
+// The line being typed is read in the text field itself (keys.js).
 export const DumoScreenText = (function () {
   const ROWS = 25;
 
-  // `region`: where the rows go; `typedLine`: the element the field is described by.
-  function create(region, typedLine) {
+  // `region`: where the rows go.
+  function create(region) {
     const rows = [];
     for (let n = 0; n < ROWS; ++n) {
       const row = document.createElement("p");
@@ -23,9 +23,6 @@ export const DumoScreenText = (function () {
         if (!row || row.textContent === text) return;
         row.textContent = text;
         row.hidden = text === "";
-      },
-      typed(text) {
-        if (typedLine.textContent !== text) typedLine.textContent = text;
       },
     };
   }
