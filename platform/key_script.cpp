@@ -255,8 +255,13 @@ struct KeyScriptReader {
                 if (const auto seconds = timeOfLine(lineAt(text, pos)))
                     script.timedByTime_.push_back({*seconds, start});
             }
-            std::stable_sort(script.timedByTime_.begin(), script.timedByTime_.end(),
-                             [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
+            // By time, then by place (the file's order among lines of one time): sorted in
+            // place, where a stable sort by time alone would take a buffer besides.
+            std::sort(script.timedByTime_.begin(), script.timedByTime_.end(),
+                      [](const auto& a, const auto& b) {
+                          return a.seconds < b.seconds ||
+                                 (a.seconds == b.seconds && a.line < b.line);
+                      });
         }
         return result;
     }
