@@ -72,7 +72,9 @@ const std::string kDialogue = std::string(testing::kThroughOpening) +
 TEST(Program, AKeyFileIsReadFromAPipeAsFromAFile) {
     const fs::path dir = fs::path(DUMO_BINARY_DIR) / "program" / "pipe";
     const std::string fromFile = (dir / "file.txt").string();
-    EXPECT_EQ(runHeadless("pipe", kDialogue, {"--transcript", fromFile}).status, 0);
+    EXPECT_EQ(
+        runHeadless("pipe", kDialogue, {"--transcript", fromFile, "--shots", dir.string()}).status,
+        0);
     const std::string fifo = (dir / "keys.fifo").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const pid_t writer = fork();
@@ -81,10 +83,11 @@ TEST(Program, AKeyFileIsReadFromAPipeAsFromAFile) {
         _exit(0);
     }
     const std::string fromPipe = (dir / "pipe.txt").string();
-    const char* argv[] = {"dumopd-b",   "--headless",   "--keys",
-                          fifo.c_str(), "--transcript", fromPipe.c_str()};
+    const std::string shots = dir.string();
+    const char* argv[] = {"dumopd-b",     "--headless",     "--keys",  fifo.c_str(),
+                          "--transcript", fromPipe.c_str(), "--shots", shots.c_str()};
     auto noWindow = [](const Options&, std::string&) { return std::unique_ptr<platform::Host>(); };
-    EXPECT_EQ(runProgram(6, argv, engine::Edition::B, noWindow), 0);
+    EXPECT_EQ(runProgram(8, argv, engine::Edition::B, noWindow), 0);
     waitpid(writer, nullptr, 0);
     const std::string expected = testing::readFile(fromFile);
     EXPECT_NE(expected.find("QWERTY"), std::string::npos) << expected;
