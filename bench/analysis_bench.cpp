@@ -119,7 +119,8 @@ const std::vector<std::string>& scannedLines() {
 }
 
 // Row after row, a substring search each: the reference the one-pass scan must equal.
-std::size_t naiveKeywordRow(std::string_view text) {
+// Kept out of line so that scripts/count-instructions.py can count its calls.
+[[gnu::noinline]] std::size_t naiveKeywordRow(std::string_view text) {
     std::size_t row = 0;
     for (; row < engine::kKeywordTable.size(); ++row) {
         const engine::KeywordRow& r = engine::kKeywordTable[row];

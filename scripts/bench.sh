@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks optimised and runs them: first the turn side by side (the plain
 # row-by-row keyword scan, the indexed scan, the whole analysis and a whole turn, medians
-# of the same run), then every benchmark of the core and of the window.
+# of the same run), then the same in instructions under callgrind, which a loaded machine
+# does not blur, then every benchmark of the core and of the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -24,6 +25,9 @@ build/bench/bench/dumo_bench --benchmark_repetitions=9 --benchmark_report_aggreg
         printf "| %.1f | %.1f | %.1f | %.1f | %.1f |\n\n", plain, ns["BM_ScanOnePassFiftyCharacters"],
             analysis, plain / analysis, ns["BM_WholeTurnWithoutDrawing"]
     }'
+
+python3 scripts/count-instructions.py build/bench/bench/dumo_bench
+echo
 
 build/bench/bench/dumo_bench "$@"
 exec build/bench/bench/dumo_window_bench "$@"

@@ -51,6 +51,9 @@ test=(
     libgmock-dev
     googletest
     libbenchmark-dev
+    # the benchmarks' instruction counts (scripts/count-instructions.py, run by bench.sh)
+    valgrind
+    python3
     # the window test under Xvfb
     xvfb
     xauth
