@@ -84,6 +84,7 @@ function hostSpoken(program, keys) {
 function measurePicture() {
   const screen = document.getElementById("screen").getContext("2d");
   const view = document.getElementById("view");
+  dumo.flushScreen(); // nothing the program drew may land on the test pictures
   const draw = (lit) => {
     const picture = screen.createImageData(640, 200);
     for (let i = 0; i < 640 * 200; ++i) {

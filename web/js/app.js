@@ -20,6 +20,8 @@
 //            wait (for the benchmark);
 //   whenWaiting(n)  resolves when the program waits for the (n+1)-th time with no time
 //                   left to pass, or has ended;
+//   flushScreen()   puts what the program presented since the last animation frame on
+//                   the screen canvas at once, as the next frame would;
 //   pass(seconds)   lets virtual time pass while the program waits, as a key file's
 //                   "wait": a timed wait takes what it needs and leaves the rest to the
 //                   waits that follow; a wait without a time takes it all.
@@ -49,6 +51,7 @@ import { DumoUpdates } from "./updates.js";
     beeps: 0,
     whenWaiting,
     pass,
+    flushScreen: () => screen.flush(),
   };
   if (new URLSearchParams(location.search).get("test") === "1") window.dumo = dumo;
 

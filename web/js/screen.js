@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's 640x200 screen and the picture of it on the page.
 //
-// The screen canvas (#screen, never shown) holds the program's pixels exactly. The view
+// The screen canvas (#screen, never shown) holds the program's pixels exactly, as they
+// stood at the last animation frame (flush() puts them there at once). The view
 // canvas (#view) shows them at 4:3, as large as the page allows, centred on black, with
 // the window's sharp scaling: the smallest whole-number enlargement that reaches the
 // picture's size, with nearest neighbour, then a linear shrink to it, so no column or line
@@ -106,6 +107,10 @@ export const DumoScreen = (function () {
     let module = null;
     let place = null;
     let drawPending = false;
+    // The rows of `image` not yet on the screen canvas: they go there once a frame, however
+    // many times the program presented them in between.
+    let staleTop = HEIGHT;
+    let staleBottom = 0;
 
     function layout() {
       if (!module) return;
@@ -121,6 +126,7 @@ export const DumoScreen = (function () {
     // axis where the place is smaller than the screen, the screen is averaged instead.
     function draw() {
       drawPending = false;
+      flush();
       if (!place || place.width <= 0) return;
       const source = place.across && place.down ? screenCanvas : averagedInto(small, screen, place);
       betweenContext.imageSmoothingEnabled = false;
@@ -130,13 +136,25 @@ export const DumoScreen = (function () {
       view.drawImage(between, 0, 0, place.width, place.height);
     }
 
-    // `rgba`: `rows` rows of the screen from row `top`, four bytes a pixel.
+    // Puts the rows presented since the last frame on the screen canvas.
+    function flush() {
+      if (staleTop >= staleBottom) return;
+      screen.putImageData(image, 0, 0, 0, staleTop, WIDTH, staleBottom - staleTop);
+      staleTop = HEIGHT;
+      staleBottom = 0;
+    }
+
+    // `rgba`: `rows` rows of the screen from row `top`, four bytes a pixel. They reach the
+    // canvases at the next animation frame, so a key costs the program's work and a copy.
+    // The frame is asked for once the program has gone back to waiting: asking for it
+    // while the key is being handled costs that key more than the copy.
     function present(rgba, top, rows) {
       image.data.set(rgba, top * WIDTH * 4);
-      screen.putImageData(image, 0, 0, 0, top, WIDTH, rows);
+      staleTop = Math.min(staleTop, top);
+      staleBottom = Math.max(staleBottom, top + rows);
       if (!drawPending) {
         drawPending = true;
-        requestAnimationFrame(draw);
+        setTimeout(() => requestAnimationFrame(draw), 0);
       }
     }
 
@@ -147,7 +165,7 @@ export const DumoScreen = (function () {
 
     window.addEventListener("resize", layout);
     if (window.ResizeObserver) new ResizeObserver(layout).observe(stage);
-    return { present, fitWith, layout };
+    return { present, flush, fitWith, layout };
   }
 
   return { create };

@@ -136,9 +136,13 @@ class PageRun {
     }
   }
 
-  // The program's 640x200 screen as the page holds it.
+  // The program's 640x200 screen as the page holds it (the page puts it on the canvas at
+  // the next animation frame; this does not wait for one).
   async screen() {
-    const url = await this.page.evaluate(() => document.getElementById("screen").toDataURL());
+    const url = await this.page.evaluate(() => {
+      dumo.flushScreen();
+      return document.getElementById("screen").toDataURL();
+    });
     return PNG.sync.read(Buffer.from(url.slice(url.indexOf(",") + 1), "base64"));
   }
 
