@@ -13,11 +13,14 @@
 
 namespace dumo::app {
 
-void runTurn(engine::Session& session) {
+namespace {
+// The frames under every wait for a key stay small, the typing's above all: in the page
+// each wait unwinds every frame on the stack and the key rewinds them, at a cost that
+// grows with the size of each frame's function. So what comes before and after the line
+// being typed is never inlined into the loop.
+
+[[gnu::noinline]] void answer(engine::Session& session) {
     auto& st = session.state;
-    // A function key typed during the line is served inside readUserLine, which then
-    // drops the line with a beep and reads another: the line here is never empty.
-    engine::readUserLine(session);
     engine::analyseMessage(session);
     ++session.turn;
     session.analysedTopic = st.topicCode;
@@ -27,7 +30,7 @@ void runTurn(engine::Session& session) {
     engine::recordDispatchedTopic(st);
 }
 
-void runDialogue(engine::Session& session) {
+[[gnu::noinline]] void open(engine::Session& session) {
     auto& st = session.state;
     // A fresh session starts as the dialogue does (no previous topic, userName "AMICO",
     // faceScale 8: DialogueState's defaults). The sound stays in background mode: the
@@ -43,6 +46,18 @@ void runDialogue(engine::Session& session) {
     st.transcriptHeader = engine::buildTranscriptHeader(st.userName, session.host.now());
     st.pageFeed = std::string(6, '\r');
     control::bindFunctionKeys(session);
+}
+}  // namespace
+
+void runTurn(engine::Session& session) {
+    // A function key typed during the line is served inside readUserLine, which then
+    // drops the line with a beep and reads another: the line here is never empty.
+    engine::readUserLine(session);
+    answer(session);
+}
+
+void runDialogue(engine::Session& session) {
+    open(session);
     for (;;) runTurn(session);
 }
 

@@ -8,9 +8,17 @@
 #include "engine/session.h"
 #include "platform/web/web_host.h"
 
+namespace {
+// Kept out of main, whose frame stays under every wait for a key (app/dialogue_loop.cpp
+// says why that frame must be small).
+[[gnu::noinline]] dumo::app::PageAddress readAddress(int argc, char** argv) {
+    return dumo::app::readPageAddress(argc > 1 ? argv[1] : "");
+}
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace dumo;
-    const app::PageAddress address = app::readPageAddress(argc > 1 ? argv[1] : "");
+    const app::PageAddress address = readAddress(argc, argv);
     platform::WebOptions options;
     options.speed = address.options.speed;
     options.clock = address.options.clock;
