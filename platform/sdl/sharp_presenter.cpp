@@ -10,19 +10,24 @@ SharpPresenter::SharpPresenter(SDL_Renderer* renderer)
     : renderer_(renderer), pixels_(std::size_t{kScreenWidth} * kScreenHeight) {}
 
 bool SharpPresenter::createTextures() {
-    prescaled_.reset();
     small_.reset();
-    screenTexture_ = makeTexture(SDL_TEXTUREACCESS_STREAMING, {kScreenWidth, kScreenHeight},
-                                 SDL_ScaleModeNearest);
-    screenStale_ = smallStale_ = true;
-    return screenTexture_ != nullptr;
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    bandWidth_ = std::max(fitScreen(width, height).width, 1);
+    band_ = makeTexture(SDL_TEXTUREACCESS_STREAMING, {bandWidth_, kBandRows}, SDL_ScaleModeNearest);
+    smallStale_ = true;
+    return band_ != nullptr;
 }
 
-void SharpPresenter::setScreen(const FrameView& frame) {
-    const std::size_t count = std::min(frame.pixels.size(), pixels_.size());
-    std::copy_n(frame.pixels.begin(), count, pixels_.begin());
+bool SharpPresenter::setScreen(const FrameView& frame) {
+    if (frame.pixels.size() != pixels_.size() ||
+        (std::ranges::equal(frame.pixels, pixels_) && frame.rgb == rgb_)) {
+        return false;
+    }
+    std::ranges::copy(frame.pixels, pixels_.begin());
     rgb_ = frame.rgb;
-    screenStale_ = smallStale_ = true;
+    smallStale_ = true;
+    return true;
 }
 
 void SharpPresenter::draw() {
@@ -30,48 +35,42 @@ void SharpPresenter::draw() {
     SDL_GetRendererOutputSize(renderer_, &width, &height);  // real pixels
     const PixelRect place = fitScreen(width, height);
     const PixelSize fitted{place.width, place.height};
-    void* data = nullptr;
-    int pitch = 0;
-    if (screenStale_ && screenTexture_ &&
-        SDL_LockTexture(screenTexture_.get(), nullptr, &data, &pitch) == 0) {
-        for (int y = 0; y < kScreenHeight; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(data) + y * pitch);
-            const std::uint8_t* from = pixels_.data() + std::size_t{kScreenWidth} * y;
-            for (int x = 0; x < kScreenWidth; ++x) row[x] = rgb_[from[x] & 15];
-        }
-        SDL_UnlockTexture(screenTexture_.get());
-        screenStale_ = false;
-    }
-    // The scaled picture is made first: drawing into a texture changes what is drawn on.
-    const PixelSize prescale = sharpPrescale(fitted);
-    SDL_Texture* picture = screenTexture_.get();  // as it is, when no other can be made
-    if (fitted.width <= 0 || fitted.height <= 0) {
-        picture = nullptr;
-    } else if (prescale.width > 0 && prescale.height > 0) {
-        if (drawPrescaled(prescale)) picture = prescaled_.get();
-    } else if (drawSmall(fitted)) {
-        picture = small_.get();
-    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    if (!picture) return;
-    const SDL_Rect target{place.x, place.y, place.width, place.height};
-    SDL_RenderCopy(renderer_, picture, nullptr, &target);
+    if (fitted.width <= 0 || fitted.height <= 0) return;
+    const PixelSize prescale = sharpPrescale(fitted);
+    if (prescale.width > 0 && prescale.height > 0) {
+        drawFiltered(place, prescale);
+    } else if (drawSmall(fitted)) {
+        const SDL_Rect target{place.x, place.y, place.width, place.height};
+        SDL_RenderCopy(renderer_, small_.get(), nullptr, &target);
+    }
 }
 
-// Fills the prescaled texture with the screen, each pixel repeated `prescale` times.
-bool SharpPresenter::drawPrescaled(PixelSize prescale) {
-    const PixelSize size{kScreenWidth * prescale.width, kScreenHeight * prescale.height};
-    if (!prescaled_ || !(prescaledSize_ == size)) {
-        prescaled_ = makeTexture(SDL_TEXTUREACCESS_TARGET, size, SDL_ScaleModeLinear);
-        prescaledSize_ = size;
+// Draws the filtered picture band by band; the renderer copies each band out of the
+// texture before the next is written into it.
+void SharpPresenter::drawFiltered(const PixelRect& place, PixelSize prescale) {
+    const PixelSize fitted{place.width, place.height};
+    if (!filter_ || !(filter_->fitted() == fitted)) filter_.emplace(prescale, fitted);
+    if (!band_ || bandWidth_ != fitted.width) {
+        band_ = makeTexture(SDL_TEXTUREACCESS_STREAMING, {fitted.width, kBandRows},
+                            SDL_ScaleModeNearest);
+        bandWidth_ = fitted.width;
     }
-    if (!prescaled_ || !screenTexture_ || SDL_SetRenderTarget(renderer_, prescaled_.get()) != 0) {
-        return false;
+    if (!band_) return;
+    const FrameView screen{pixels_, rgb_};
+    for (int top = 0; top < fitted.height; top += kBandRows) {
+        const int rows = std::min(kBandRows, fitted.height - top);
+        void* data = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(band_.get(), nullptr, &data, &pitch) != 0) return;
+        filter_->writeRows(screen, top, rows, static_cast<std::uint32_t*>(data),
+                           pitch / static_cast<int>(sizeof(std::uint32_t)));
+        SDL_UnlockTexture(band_.get());
+        const SDL_Rect from{0, 0, fitted.width, rows};
+        const SDL_Rect to{place.x, place.y + top, fitted.width, rows};
+        SDL_RenderCopy(renderer_, band_.get(), &from, &to);
     }
-    const bool drawn = SDL_RenderCopy(renderer_, screenTexture_.get(), nullptr, nullptr) == 0;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    return drawn;
 }
 
 // Fills the small texture with the screen averaged down to `fitted`, when it changed.

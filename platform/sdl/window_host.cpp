@@ -8,7 +8,6 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
-#include <vector>
 
 #include "platform/clock.h"
 #include "platform/key_queue.h"
@@ -88,7 +87,6 @@ class WindowHost final : public Host {
     void waitForEvent(std::optional<Clock::time_point> until);
     void handle(const SDL_Event& event);
     void render();
-    void upload();
     void toggleFullscreen();
     void setIcon();
     void showVoiceInTitle();
@@ -103,9 +101,6 @@ class WindowHost final : public Host {
     Beeper beeper_;
     Voice speaker_{beeper_, options_.voiceRate};  // stops before the sound device closes
 
-    std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight);
-    std::array<std::uint32_t, 16> rgb_{};
-    bool textureStale_ = true;  // the frame changed since it was uploaded
     bool pictureStale_ = true;  // the window needs drawing again
     KeyQueue keys_;
     VoiceSwitch voice_;
@@ -159,14 +154,9 @@ void WindowHost::setIcon() {
 }
 
 void WindowHost::present(const FrameView& frame) {
-    if (frame.pixels.size() == pixels_.size() &&
-        (!std::ranges::equal(frame.pixels, pixels_) || frame.rgb != rgb_)) {
-        std::ranges::copy(frame.pixels, pixels_.begin());
-        rgb_ = frame.rgb;
-        textureStale_ = true;
-    }
+    if (presenter_->setScreen(frame)) pictureStale_ = true;
     pumpEvents();
-    if (textureStale_ || pictureStale_) render();
+    if (pictureStale_) render();
 }
 
 std::optional<Key> WindowHost::nextKey(std::optional<double> timeoutSeconds) {
@@ -245,7 +235,7 @@ void WindowHost::pumpEvents() {
 
 // Blocks until one event arrives or `until` passes (none: for ever), and handles it.
 void WindowHost::waitForEvent(std::optional<Clock::time_point> until) {
-    if (textureStale_ || pictureStale_) render();
+    if (pictureStale_) render();
     SDL_Event event;
     if (!until) {
         if (SDL_WaitEvent(&event)) {
@@ -286,7 +276,7 @@ void WindowHost::handle(const SDL_Event& event) {
             presenter_->createTextures();
             [[fallthrough]];
         case SDL_RENDER_TARGETS_RESET:
-            textureStale_ = pictureStale_ = true;
+            pictureStale_ = true;
             break;
         case SDL_KEYDOWN: {
             const auto& k = event.key;
@@ -308,7 +298,6 @@ void WindowHost::handle(const SDL_Event& event) {
 }
 
 void WindowHost::render() {
-    if (textureStale_) upload();
     presenter_->draw();
     SDL_RenderPresent(renderer_.get());
     pictureStale_ = false;
@@ -324,11 +313,6 @@ void WindowHost::render() {
         beepWaiting_ = false;
         beeper_.beep();
     }
-}
-
-void WindowHost::upload() {
-    presenter_->setScreen(FrameView{pixels_, rgb_});
-    textureStale_ = false;
 }
 
 void WindowHost::showVoiceInTitle() {
