@@ -102,11 +102,25 @@ export const DumoKeys = (function () {
       if (added) page.deliver({ text: added });
     }
 
+    let frameAsked = false;
+
+    function setField() {
+      frameAsked = false;
+      if (composing) return;
+      if (field.value !== line) field.value = line; // a new value puts the caret at its end
+      sent = line;
+    }
+
+    // The field takes a new value with the next frame: set while the browser was still
+    // handling the key, it made every key cost about a millisecond more.
     function showLine() {
       if (composing) return;
-      if (field.value !== line) field.value = line;
-      sent = line;
-      if (document.activeElement === field) field.setSelectionRange(line.length, line.length);
+      if (field.value === line) {
+        sent = line;
+      } else if (!frameAsked) {
+        frameAsked = true;
+        requestAnimationFrame(setField);
+      }
     }
 
     field.addEventListener("compositionstart", () => {

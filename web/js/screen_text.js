@@ -17,12 +17,25 @@ export const DumoScreenText = (function () {
       region.appendChild(row);
       rows.push(row);
     }
+    // Rows changed since the last frame, written all at once with the next one, away from
+    // the handling of a key.
+    const changed = new Map();
+
+    function write() {
+      for (const [row, text] of changed) {
+        if (row.textContent === text) continue;
+        row.textContent = text;
+        row.hidden = text === "";
+      }
+      changed.clear();
+    }
+
     return {
       row(n, text) {
         const row = rows[n];
-        if (!row || row.textContent === text) return;
-        row.textContent = text;
-        row.hidden = text === "";
+        if (!row) return;
+        if (changed.size === 0) requestAnimationFrame(write);
+        changed.set(row, text);
       },
     };
   }
