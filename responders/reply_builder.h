@@ -54,7 +54,8 @@ struct Row {
     constexpr std::span<const Part> pieces() const { return {parts.data(), count}; }
 };
 
-// The responder's working texts that Phrase and FullPhrase stand for.
+// The responder's working texts that Phrase and FullPhrase stand for: never views of
+// `reply`, which a row that does not quote it is written over from its first piece.
 struct Phrases {
     std::string_view phrase;
     std::string_view fullPhrase;
