@@ -184,7 +184,9 @@ async function main() {
   const page = [
     "index.html",
     "page.css",
+    "js/next_frame.js",
     "js/screen.js",
+    "js/screen_text.js",
     "js/sound.js",
     "js/keys.js",
     "js/printing.js",

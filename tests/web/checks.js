@@ -185,11 +185,11 @@ async function said(run) {
   return run.page.evaluate(() => window.said.splice(0));
 }
 
-// What a screen reader can read of the screen once a frame has shown it: the rows of its
+// What a screen reader can read of the screen as the next frame shows it: the rows of its
 // words beside the picture, and the line being typed, the text field's own value (the
 // accessibility tree's).
 async function readable(run) {
-  await run.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+  await run.page.evaluate(() => dumo.flushScreen());
   const rows = await run.page.$$eval("#screen-text p", (rows) =>
     rows.filter((row) => !row.hidden).map((row) => row.textContent),
   );

@@ -21,11 +21,13 @@
 //   whenWaiting(n)  resolves when the program waits for the (n+1)-th time with no time
 //                   left to pass, or has ended;
 //   flushScreen()   puts what the program presented since the last animation frame on
-//                   the screen canvas at once, as the next frame would;
+//                   the page at once (the canvases, the screen's words, the typed line),
+//                   as the next frame would;
 //   pass(seconds)   lets virtual time pass while the program waits, as a key file's
 //                   "wait": a timed wait takes what it needs and leaves the rest to the
 //                   waits that follow; a wait without a time takes it all.
 // The page keeps nothing: no cookies, no storage, nothing sent.
+import { DumoFrame } from "./next_frame.js";
 import { DumoScreen } from "./screen.js";
 import { DumoScreenText } from "./screen_text.js";
 import { DumoSound, DumoVoice } from "./sound.js";
@@ -51,7 +53,7 @@ import { DumoUpdates } from "./updates.js";
     beeps: 0,
     whenWaiting,
     pass,
-    flushScreen: () => screen.flush(),
+    flushScreen: () => DumoFrame.flush(),
   };
   if (new URLSearchParams(location.search).get("test") === "1") window.dumo = dumo;
 

@@ -9,6 +9,7 @@
 // (the voice) and Backspace never reach the browser. Tab and Shift+Tab stay the page's:
 // they move the focus, and the program uses neither.
 import { DumoKeyTable } from "./key_table.js";
+import { DumoFrame } from "./next_frame.js";
 
 export const DumoKeys = (function () {
   // The program's own codes and names (js/key_table.js, written from the program's
@@ -102,10 +103,7 @@ export const DumoKeys = (function () {
       if (added) page.deliver({ text: added });
     }
 
-    let frameAsked = false;
-
     function setField() {
-      frameAsked = false;
       if (composing) return;
       if (field.value !== line) field.value = line; // a new value puts the caret at its end
       sent = line;
@@ -117,9 +115,8 @@ export const DumoKeys = (function () {
       if (composing) return;
       if (field.value === line) {
         sent = line;
-      } else if (!frameAsked) {
-        frameAsked = true;
-        requestAnimationFrame(setField);
+      } else {
+        DumoFrame.onNext(setField);
       }
     }
 

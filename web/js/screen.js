@@ -3,12 +3,14 @@
 // The program's 640x200 screen and the picture of it on the page.
 //
 // The screen canvas (#screen, never shown) holds the program's pixels exactly, as they
-// stood at the last animation frame (flush() puts them there at once). The view
+// stood at the last animation frame (js/next_frame.js). The view
 // canvas (#view) shows them at 4:3, as large as the page allows, centred on black, with
 // the window's sharp scaling: the smallest whole-number enlargement that reaches the
 // picture's size, with nearest neighbour, then a linear shrink to it, so no column or line
 // of the screen is ever dropped and every edge stays within one device pixel. The fitting
 // is the window's own rule, called in the program.
+import { DumoFrame } from "./next_frame.js";
+
 export const DumoScreen = (function () {
   const WIDTH = 640;
   const HEIGHT = 200;
@@ -106,7 +108,6 @@ export const DumoScreen = (function () {
     const small = document.createElement("canvas");
     let module = null;
     let place = null;
-    let drawPending = false;
     // The rows of `image` not yet on the screen canvas: they go there once a frame, however
     // many times the program presented them in between.
     let staleTop = HEIGHT;
@@ -125,8 +126,7 @@ export const DumoScreen = (function () {
     // pixels (nearest neighbour), then a linear filter shrinks that to the place. Along an
     // axis where the place is smaller than the screen, the screen is averaged instead.
     function draw() {
-      drawPending = false;
-      flush();
+      putStaleRows();
       if (!place || place.width <= 0) return;
       const source = place.across && place.down ? screenCanvas : averagedInto(small, screen, place);
       betweenContext.imageSmoothingEnabled = false;
@@ -137,7 +137,7 @@ export const DumoScreen = (function () {
     }
 
     // Puts the rows presented since the last frame on the screen canvas.
-    function flush() {
+    function putStaleRows() {
       if (staleTop >= staleBottom) return;
       screen.putImageData(image, 0, 0, 0, staleTop, WIDTH, staleBottom - staleTop);
       staleTop = HEIGHT;
@@ -146,16 +146,11 @@ export const DumoScreen = (function () {
 
     // `rgba`: `rows` rows of the screen from row `top`, four bytes a pixel. They reach the
     // canvases at the next animation frame, so a key costs the program's work and a copy.
-    // The frame is asked for once the program has gone back to waiting: asking for it
-    // while the key is being handled costs that key more than the copy.
     function present(rgba, top, rows) {
       image.data.set(rgba, top * WIDTH * 4);
       staleTop = Math.min(staleTop, top);
       staleBottom = Math.max(staleBottom, top + rows);
-      if (!drawPending) {
-        drawPending = true;
-        setTimeout(() => requestAnimationFrame(draw), 0);
-      }
+      DumoFrame.onNext(draw);
     }
 
     function fitWith(fittingModule) {
@@ -165,7 +160,7 @@ export const DumoScreen = (function () {
 
     window.addEventListener("resize", layout);
     if (window.ResizeObserver) new ResizeObserver(layout).observe(stage);
-    return { present, flush, fitWith, layout };
+    return { present, fitWith, layout };
   }
 
   return { create };

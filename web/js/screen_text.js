@@ -5,6 +5,8 @@
 // texts, the transcript, the questions and notices). It is no live region, so nothing is
 // read out as it changes: only the character's big-letter texts (#said) are announced.
 // The line being typed is read in the text field itself (keys.js).
+import { DumoFrame } from "./next_frame.js";
+
 export const DumoScreenText = (function () {
   const ROWS = 25;
 
@@ -34,8 +36,8 @@ export const DumoScreenText = (function () {
       row(n, text) {
         const row = rows[n];
         if (!row) return;
-        if (changed.size === 0) requestAnimationFrame(write);
         changed.set(row, text);
+        DumoFrame.onNext(write);
       },
     };
   }

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the page shows of the program goes to the page with the next animation frame, all
+// at once: the picture, the screen's words, the typed line. The frame is asked for once the
+// browser has finished handling the key, since asking for it while the key is being
+// handled costs that key more than the copies it makes; a frame is asked for only when
+// something waits for one.
+export const DumoFrame = (function () {
+  const waiting = new Set();
+  let asked = false;
+
+  // Runs now what waits for the next frame (the tests read the page after it).
+  function flush() {
+    asked = false;
+    const work = [...waiting];
+    waiting.clear();
+    for (const write of work) write();
+  }
+
+  // `write()` runs with the next frame, once however often it is asked for before.
+  function onNext(write) {
+    waiting.add(write);
+    if (asked) return;
+    asked = true;
+    setTimeout(() => requestAnimationFrame(() => asked && flush()), 0);
+  }
+
+  return { onNext, flush };
+})();
