@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/topic.h"
 #include "screen/big_letters.h"
@@ -19,7 +20,9 @@ struct DialogueState {
     std::string reply;
     std::string message;  // the working text: the user's line, then the text spoken
     int variantNumber = 0;
-    std::string matchedFragment;
+    // The fragment the keyword scan found: a view of the keyword table, which outlives
+    // every session.
+    std::string_view matchedFragment;
     std::string userName = "AMICO";
     YesNoAnswer yesNoAnswer = YesNoAnswer::None;
     int faceExpression = 0;

@@ -80,9 +80,9 @@ void composeReply(Session& session) {
     capitaliseFirstInPlace(session.edition, st.reply);
     appendReply(st.transcript, st.reply);
     if (session.onReply) {
-        session.onReply({session.turn, session.analysedTopic, st.topicCode, st.matchedFragment,
-                         st.faceExpression, std::move(seen), st.reply,
-                         session.host.voiceOn() ? spokenText(st.reply) : std::string()});
+        session.onReply({session.turn, session.analysedTopic, st.topicCode,
+                         std::string(st.matchedFragment), st.faceExpression, std::move(seen),
+                         st.reply, session.host.voiceOn() ? spokenText(st.reply) : std::string()});
     }
 }
 

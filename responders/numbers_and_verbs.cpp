@@ -13,9 +13,11 @@ namespace {
 // none of them matched, the scan stopped at its end marker and the message's own first
 // digit (a 4, 6 or 8) is named instead of the marker.
 std::string numberNamed(const engine::DialogueState& st) {
-    if (!engine::isKeywordEndMarker(st.matchedFragment, st.keywordTopic)) return st.matchedFragment;
+    if (!engine::isKeywordEndMarker(st.matchedFragment, st.keywordTopic))
+        return std::string(st.matchedFragment);
     const auto digit = st.message.find_first_of("0123456789");
-    return digit != std::string::npos ? st.message.substr(digit, 1) : st.matchedFragment;
+    return digit != std::string::npos ? st.message.substr(digit, 1)
+                                      : std::string(st.matchedFragment);
 }
 }  // namespace
 

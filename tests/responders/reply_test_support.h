@@ -27,12 +27,16 @@ struct ReplySession : TestSession {
         auto& st = state();
         st.topicCode = topic;
         st.message = std::move(message);
-        st.matchedFragment = std::move(fragment);
+        fragmentText = std::move(fragment);
+        st.matchedFragment = fragmentText;
     }
     ReplySession& draws(std::vector<double> values) {
         session.random = engine::Random::chosen(std::move(values));
         return *this;
     }
+
+    // The fragment the state views, as the keyword table holds the program's own.
+    std::string fragmentText;
 };
 
 using Responder = void (*)(engine::Session&);
