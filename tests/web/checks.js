@@ -158,7 +158,10 @@ async function pageBuild(page) {
       const last = state;
       state = await page.evaluate(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
-        await registration.update().catch(() => {});
+        // An update check queued behind a worker still installing may not end soon; the
+        // next look asks again.
+        const asked = registration.update().catch(() => {});
+        await Promise.race([asked, new Promise((r) => setTimeout(r, 5000))]);
         await new Promise((r) => setTimeout(r, 200));
         const update = document.getElementById("update");
         return {

@@ -23,6 +23,8 @@ const checks = require("./checks");
 
 const [pageDir, programB, programA, ...only] = process.argv.slice(2);
 const casesDir = path.join(__dirname, "cases");
+// The whole run takes about two and a half minutes; no one check comes near this.
+const CHECK_LIMIT_S = 180;
 // Where the pictures of a failed comparison go: a folder of this run's own, made at the
 // first failure.
 let keepDir = null;
@@ -140,7 +142,17 @@ async function main() {
           pageUrl: (e, x) => pageUrl(server, e, x),
         };
         try {
-          const note = await check(context);
+          // A check that hangs is reported as such, and the others still run.
+          let timer;
+          const limit = new Promise((resolve, reject) => {
+            timer = setTimeout(
+              () => reject(new Error(`no end after ${CHECK_LIMIT_S} s`)),
+              CHECK_LIMIT_S * 1000,
+            );
+          });
+          const note = await Promise.race([check(context), limit]).finally(() =>
+            clearTimeout(timer),
+          );
           console.log(`ok ${name}${note ? ": " + note : ""}`);
         } catch (e) {
           console.log(`FAIL ${name}: ${e.message}`);
