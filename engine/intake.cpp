@@ -21,11 +21,13 @@ constexpr std::string_view kDigits = "1234567890";
 constexpr std::string_view kVowels = "AEIOUY";
 constexpr std::string_view kPunctuation = " !£$%&/()=  ?^*#@-_.:,;<>\""_cp;
 
-// What each byte adds to the three counters of the character statistics, packed in one
-// number: punctuation from bit 0, vowels from bit 21, digits from bit 42, summed over at
-// most 2^21 - 1 characters at a time so that no counter runs into the next.
-constexpr int kVowelShift = 21;
-constexpr int kDigitShift = 42;
+// What each byte adds to the four counters of the character statistics, packed in one
+// number: punctuation from bit 0, vowels from bit 16, digits from bit 32, Qs from bit 48,
+// summed over at most 2^16 - 1 characters at a time so that no counter runs into the next.
+// Counting the Qs spares most lines the search for one.
+constexpr int kVowelShift = 16;
+constexpr int kDigitShift = 32;
+constexpr int kQShift = 48;
 constexpr std::uint64_t kCounterMask = (std::uint64_t{1} << kVowelShift) - 1;
 constexpr auto kCountedAtOnce = static_cast<std::size_t>(kCounterMask);
 
@@ -36,6 +38,7 @@ consteval std::array<std::uint64_t, 256> makeCounts() {
         counts[static_cast<unsigned char>(c)] = std::uint64_t{1} << kVowelShift;
     for (const char c : kDigits)
         counts[static_cast<unsigned char>(c)] = std::uint64_t{1} << kDigitShift;
+    counts['Q'] = std::uint64_t{1} << kQShift;
     return counts;
 }
 constexpr std::array<std::uint64_t, 256> kCounts = makeCounts();
@@ -50,6 +53,7 @@ struct CharacterCounts {
     int punctuation = 0;
     int vowels = 0;
     int digits = 0;
+    int qs = 0;
 };
 
 // Copies `message` into `upper` in upper case, counting the characters of the copy in the
@@ -71,7 +75,8 @@ CharacterCounts copyInUpperCase(Edition e, std::string_view message, std::string
         }
         counts.punctuation += static_cast<int>(packed & kCounterMask);
         counts.vowels += static_cast<int>((packed >> kVowelShift) & kCounterMask);
-        counts.digits += static_cast<int>(packed >> kDigitShift);
+        counts.digits += static_cast<int>((packed >> kDigitShift) & kCounterMask);
+        counts.qs += static_cast<int>(packed >> kQShift);
     }
     return counts;
 }
@@ -79,9 +84,10 @@ CharacterCounts copyInUpperCase(Edition e, std::string_view message, std::string
 // The character statistics of `m`, the upper-case line of four characters or more, whose
 // characters `counts` counted: spots random typing and digits.
 Topic classifyCharacters(std::string_view m, const CharacterCounts& counts) {
-    const auto q = m.find('Q');
-    if (q != std::string_view::npos && (q + 1 >= m.size() || m[q + 1] != 'U'))
-        return Topic::RandomTyping;
+    if (counts.qs > 0) {
+        const auto q = m.find('Q');
+        if (q + 1 >= m.size() || m[q + 1] != 'U') return Topic::RandomTyping;
+    }
     const int others =
         static_cast<int>(m.size()) - counts.punctuation - (counts.vowels + counts.digits);
     if (others == 0 || counts.vowels == 0) return Topic::RandomTyping;
