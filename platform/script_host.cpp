@@ -30,6 +30,10 @@ void ScriptHost::present(const FrameView& frame) {
     pixels_.assign(frame.pixels.begin(), frame.pixels.end());
     frame_ = frame;
     frame_->pixels = pixels_;
+    // The shots keep only the picture; the text cells and the typed line are views into a
+    // display that may be gone by the time a shot is written.
+    frame_->text = {};
+    frame_->typed = {};
 }
 
 double ScriptHost::nextTimedKey() const {

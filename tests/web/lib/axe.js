@@ -16,6 +16,9 @@ const OPTIONS = { rules: { "target-size": { enabled: true } }, resultTypes: ["vi
 async function axeViolations(page) {
   if (await page.evaluate(() => typeof window.axe === "undefined")) await page.evaluate(source);
   return page.evaluate(async (options) => {
+    // The screen's words reach the page with the next frame: look at the latest ones. (An
+    // older build, as axe_report.js may look at, has no such step.)
+    if (window.dumo && window.dumo.flushScreen) window.dumo.flushScreen();
     const { violations } = await window.axe.run(document, options);
     return violations.map((v) => ({
       id: v.id,
