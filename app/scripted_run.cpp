@@ -53,7 +53,8 @@ int runScripted(const ProgramStart& start) {
     const Options& options = start.options;
     const std::string program = programName(start.edition);
     std::ifstream in(*options.keys, std::ios::binary);
-    if (!in) {
+    std::error_code error;
+    if (!in || std::filesystem::is_directory(*options.keys, error)) {
         std::cerr << program << ": cannot read the key file " << *options.keys << "\n";
         return 2;
     }

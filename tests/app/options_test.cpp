@@ -152,6 +152,8 @@ TEST(Options, CommandLineAnswers) {
          2,
          "",
          "dumopd-b: cannot read the key file /nonexistent/keys\n"},
+        // A folder opens like a file but holds no keys: it must not run as an empty file.
+        {{"--headless", "--keys", "/"}, 2, "", "dumopd-b: cannot read the key file /\n"},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv{"/usr/bin/dumopd-b"};
