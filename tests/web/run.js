@@ -23,8 +23,9 @@ const checks = require("./checks");
 
 const [pageDir, programB, programA, ...only] = process.argv.slice(2);
 const casesDir = path.join(__dirname, "cases");
-// The whole run takes about two and a half minutes; no one check comes near this.
-const CHECK_LIMIT_S = 180;
+// The whole run takes a minute or two. The update check alone has taken over two minutes
+// on a loaded machine (its worker's reloads), and ctest stops the whole run at 900 s.
+const CHECK_LIMIT_S = 400;
 // Where the pictures of a failed comparison go: a folder of this run's own, made at the
 // first failure.
 let keepDir = null;
