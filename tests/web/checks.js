@@ -158,10 +158,10 @@ async function pageBuild(page) {
       const last = state;
       state = await page.evaluate(async () => {
         const registration = await navigator.serviceWorker.getRegistration();
-        // An update check queued behind a worker still installing may not end soon; the
-        // next look asks again.
+        // An update check queued behind a worker still installing may not end for many
+        // seconds; it goes on without us, and the next look sees what it found.
         const asked = registration.update().catch(() => {});
-        await Promise.race([asked, new Promise((r) => setTimeout(r, 5000))]);
+        await Promise.race([asked, new Promise((r) => setTimeout(r, 1000))]);
         await new Promise((r) => setTimeout(r, 200));
         const update = document.getElementById("update");
         return {

@@ -65,7 +65,13 @@ function serve(root, { caching = "no-cache" } = {}) {
       const { port } = server.address();
       resolve({
         url: `http://127.0.0.1:${port}/`,
-        close: () => new Promise((done) => server.close(done)),
+        // Without closing the browser's open connections too, close() waits for them:
+        // a service worker's connection has kept it waiting for over a minute.
+        close: () =>
+          new Promise((done) => {
+            server.close(done);
+            server.closeAllConnections();
+          }),
       });
     });
   });
