@@ -13,7 +13,7 @@ const path = require("path");
 const { execFileSync } = require("child_process");
 const { PNG } = require("pngjs");
 
-const { CLOCK, PageRun, differingPixels } = require("./lib/page");
+const { CLOCK, PageRun, differingPixels, phone } = require("./lib/page");
 const { parseKeyFile } = require("./lib/key_file");
 const { serve } = require("./lib/server");
 const { MOMENTS, VIEWPORTS, axeViolations, describe } = require("./lib/axe");
@@ -682,13 +682,6 @@ module.exports = {
         }
       }).observe({ type: "layout-shift", buffered: true });
     };
-    const phone = (width, height) => ({
-      width,
-      height,
-      deviceScaleFactor: 2,
-      isMobile: true,
-      hasTouch: true,
-    });
     for (const viewport of [phone(412, 823), phone(360, 640), { width: 1350, height: 940 }]) {
       const run = await PageRun.open(browser, pageUrl("b"), { viewport, beforeLoad: watch });
       // A frame after the title, for a shift of its last changes to be seen.

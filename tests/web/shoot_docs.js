@@ -10,17 +10,10 @@
 const path = require("path");
 const { launch } = require("./lib/browser");
 const { parseKeyFile } = require("./lib/key_file");
-const { CLOCK, PageRun } = require("./lib/page");
+const { CLOCK, PageRun, phone } = require("./lib/page");
 const { serve } = require("./lib/server");
 
 const DESKTOP = { width: 960, height: 640 };
-const phone = (width, height) => ({
-  width,
-  height,
-  deviceScaleFactor: 2,
-  isMobile: true,
-  hasTouch: true,
-});
 const REPLY = "key x\nkey g\nline il mio amico Luca\n";
 const SHOTS = [
   ["web-title", "", DESKTOP],

@@ -5,6 +5,7 @@
 "use strict";
 
 const fs = require("fs");
+const { phone } = require("./page");
 
 const source = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 
@@ -48,7 +49,7 @@ const MOMENTS = [
 // A desktop's page and a phone's, upright.
 const VIEWPORTS = [
   ["desktop", { width: 1024, height: 700 }],
-  ["phone", { width: 360, height: 640, deviceScaleFactor: 2, isMobile: true, hasTouch: true }],
+  ["phone", phone(360, 640)],
 ];
 
 module.exports = { axeViolations, describe, MOMENTS, VIEWPORTS };

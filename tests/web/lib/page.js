@@ -167,4 +167,9 @@ function differingPixels(a, b) {
   return count;
 }
 
-module.exports = { PageRun, differingPixels, CLOCK };
+// A phone's viewport: twice as many device pixels as CSS pixels, touch, a mobile browser.
+function phone(width, height) {
+  return { width, height, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+}
+
+module.exports = { PageRun, differingPixels, CLOCK, phone };
