@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The DUMOPD developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The browser edition's figures (tests/web/bench.js): sizes, time to the title, a turn in
-# the page against the native program; then its first load in Lighthouse, mobile and
-# desktop, served compressed and plain (bench/web/lighthouse.js). Builds what it needs.
+# the page against the native program, and the native program typed with pauses; then the
+# first load in Lighthouse, mobile and desktop, served compressed and plain
+# (bench/web/lighthouse.js). Builds what it needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUMO_TESTS=OFF -DDUMO_BENCHMARKS=OFF >/dev/null
@@ -18,6 +19,12 @@ cmake --build build/web
     [ -d node_modules ] || PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
     node bench.js "$(realpath ../../build/web)" "$(realpath ../../build/release/dumopd-b)"
 )
+# The same lines typed natively with a pause before each key, as a child types them (the
+# page's keys above come with such pauses; the script host's run has none).
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUMO_TESTS=OFF >/dev/null
+cmake --build build/bench --target dumo_bench
+echo
+build/bench/bench/dumo_bench --benchmark_filter='^BM_LineTypedWithPauses/'
 # The first load in Lighthouse, pinned in bench/web/package-lock.json.
 cd bench/web
 stamp=node_modules/.installed-lock.json
