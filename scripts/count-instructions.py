@@ -6,8 +6,10 @@ benchmarks' times: runs the core benchmarks under callgrind (with its model of b
 prediction) and prints, for each figure, the instructions and the mispredicted branches of
 one call. The plain row-by-row scan comes from the same build, as the baseline.
 
-Usage: scripts/count-instructions.py [BENCH_BINARY]   (default build/bench/bench/dumo_bench)
+Usage: scripts/count-instructions.py [BENCH_BINARY] [--beside LABEL EARLIER_BINARY]
+(default build/bench/bench/dumo_bench; with --beside, both builds side by side)
 """
+import argparse
 import collections
 import os
 import re
@@ -72,8 +74,8 @@ def figures(calls, inclusive, name, per, minus=None):
     return cost["Ir"] / n, (cost["Bcm"] + cost["Bim"]) / n
 
 
-def main():
-    binary = sys.argv[1] if len(sys.argv) > 1 else "build/bench/bench/dumo_bench"
+def count(binary):
+    """The rows of the table for one benchmark binary: (label, instructions, mispredicted)."""
     rows = []
     for label, benchmark, name, per, minus in [
         ("plain scan, 50 chars", "BM_ScanRowByRowFiftyCharacters", "naiveKeywordRow",
@@ -93,11 +95,32 @@ def main():
                                                   "analyseMessage")))
     rows.append(("reply in the turn", *figures(calls, inclusive, "composeReply",
                                                "analyseMessage")))
+    return rows
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("binary", nargs="?", default="build/bench/bench/dumo_bench")
+    parser.add_argument("--beside", nargs=2, metavar=("LABEL", "BINARY"),
+                        help="an earlier build, counted too and shown in columns before these")
+    args = parser.parse_args()
+    columns = []
+    if args.beside:
+        columns.append((args.beside[0], count(args.beside[1])))
+    columns.append(("now" if args.beside else "", count(args.binary)))
+
     print("Per call, under callgrind (its branch model is simpler than a real processor's)")
-    print("| | instructions | mispredicted branches |")
-    print("|---|---|---|")
-    for label, instructions, mispredicted in rows:
-        print(f"| {label} | {instructions:.0f} | {mispredicted:.1f} |")
+    heads = [f"{label}: {what}".lstrip(": ") for label, _ in columns
+             for what in ("instructions", "mispredicted branches")]
+    print("| | " + " | ".join(heads) + " |")
+    print("|---" * (len(heads) + 1) + "|")
+    for i, (label, _, _) in enumerate(columns[0][1]):
+        cells = [f"{rows[i][1]:.0f} | {rows[i][2]:.1f}" for _, rows in columns]
+        print(f"| {label} | " + " | ".join(cells) + " |")
+    if args.beside:
+        turn_before, turn_now = columns[0][1][3][1], columns[1][1][3][1]
+        print(f"\nWhole turn in instructions, {columns[0][0]} / now: "
+              f"{turn_before / turn_now:.2f}")
 
 
 if __name__ == "__main__":
