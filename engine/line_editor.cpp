@@ -31,7 +31,10 @@ std::vector<Cell> typingCells(int row, int column) {
     return cells;
 }
 
-class Editor {
+// Edits the line one key at a time. Every host runs the same steps: the program's own loop
+// (run), and a host that hands the editor the keys that come while it waits (take), so the
+// program need not wake for a key the line handles by itself.
+class Editor final : public platform::KeysInWait {
   public:
     Editor(Session& session, int row, int column)
         : session_(session), cells_(typingCells(row, column)) {}
@@ -39,44 +42,74 @@ class Editor {
     std::string run() {
         for (;;) {
             render(true);
-            const auto key = session_.readKey();
+            const auto key = session_.readKey(std::nullopt, this);
             if (!key) continue;
-            switch (key->kind) {
-                case KeyKind::Enter:
-                    render(false);
-                    return text_;
-                case KeyKind::Character:
-                    insert(key->character);
-                    break;
-                case KeyKind::Backspace:
-                    if (cursor_ > 0) text_.erase(--cursor_, 1);
-                    break;
-                case KeyKind::Delete:
-                    if (cursor_ < text_.size()) text_.erase(cursor_, 1);
-                    break;
-                case KeyKind::Left:
-                    if (cursor_ > 0) --cursor_;
-                    break;
-                case KeyKind::Right:
-                    if (cursor_ < text_.size()) ++cursor_;
-                    break;
-                case KeyKind::Home:
-                    cursor_ = 0;
-                    break;
-                case KeyKind::End:
-                    cursor_ = text_.size();
-                    break;
-                case KeyKind::Escape:
-                    text_.clear();
-                    cursor_ = 0;
-                    break;
-                default:
-                    break;
+            if (key->kind == KeyKind::Enter) {
+                render(false);
+                return text_;
             }
+            step(*key);
         }
     }
 
+    // Every key but Enter changes the line, or nothing; none ends it or waits.
+    bool takes(const platform::Key& key) const override {
+        switch (key.kind) {
+            case KeyKind::Character:
+            case KeyKind::Backspace:
+            case KeyKind::Delete:
+            case KeyKind::Left:
+            case KeyKind::Right:
+            case KeyKind::Home:
+            case KeyKind::End:
+            case KeyKind::Escape:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    // What the loop does with such a key, up to its next wait, and what the wait does first
+    // (Session::readKey settles the screen).
+    void take(const platform::Key& key) override {
+        step(key);
+        render(true);
+        session_.display.settle();
+    }
+
   private:
+    void step(const platform::Key& key) {
+        switch (key.kind) {
+            case KeyKind::Character:
+                insert(key.character);
+                break;
+            case KeyKind::Backspace:
+                if (cursor_ > 0) text_.erase(--cursor_, 1);
+                break;
+            case KeyKind::Delete:
+                if (cursor_ < text_.size()) text_.erase(cursor_, 1);
+                break;
+            case KeyKind::Left:
+                if (cursor_ > 0) --cursor_;
+                break;
+            case KeyKind::Right:
+                if (cursor_ < text_.size()) ++cursor_;
+                break;
+            case KeyKind::Home:
+                cursor_ = 0;
+                break;
+            case KeyKind::End:
+                cursor_ = text_.size();
+                break;
+            case KeyKind::Escape:
+                text_.clear();
+                cursor_ = 0;
+                break;
+            default:
+                break;
+        }
+    }
+
     void insert(unsigned char c) {
         if (text_.size() >= kMaxLineLength) {
             session_.display.beep();

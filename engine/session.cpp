@@ -16,18 +16,34 @@ void Session::checkpoint() {
     if (functionKeys.hasPending()) functionKeys.serve(*this);
 }
 
-std::optional<platform::Key> Session::readKey(std::optional<double> timeoutSeconds) {
-    return awaitKey(timeoutSeconds, true);
+std::optional<platform::Key> Session::readKey(std::optional<double> timeoutSeconds,
+                                              platform::KeysInWait* inWait) {
+    return awaitKey(timeoutSeconds, true, inWait);
 }
 
 std::optional<platform::Key> Session::peekKey(std::optional<double> timeoutSeconds) {
-    return awaitKey(timeoutSeconds, false);
+    return awaitKey(timeoutSeconds, false, nullptr);
 }
 
-std::optional<platform::Key> Session::awaitKey(std::optional<double> timeoutSeconds, bool take) {
+std::optional<platform::Key> Session::awaitKey(std::optional<double> timeoutSeconds, bool take,
+                                               platform::KeysInWait* inWait) {
+    // Only for this wait: a function key served below may wait for keys of its own.
+    struct InWait {
+        platform::Host& host;
+        InWait(platform::Host& h, platform::KeysInWait* keys) : host(h) {
+            host.setKeysInWait(keys);
+        }
+        ~InWait() { host.setKeysInWait(nullptr); }
+        InWait(const InWait&) = delete;
+        InWait& operator=(const InWait&) = delete;
+    };
     for (;;) {
         display.settle();
-        const auto key = take ? host.nextKey(timeoutSeconds) : host.peekKey(timeoutSeconds);
+        std::optional<platform::Key> key;
+        {
+            const InWait armed(host, inWait);
+            key = take ? host.nextKey(timeoutSeconds) : host.peekKey(timeoutSeconds);
+        }
         if (!key) return std::nullopt;
         if (key->kind != platform::KeyKind::Function || !functionKeys.isBound(key->function))
             return key;

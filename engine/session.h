@@ -57,8 +57,10 @@ class Session {
     // A boundary between two steps: pending function keys are served here.
     void checkpoint();
     // The next key other than a bound function key (those are noted and served); none
-    // when the time ran out.
-    std::optional<platform::Key> readKey(std::optional<double> timeoutSeconds = std::nullopt);
+    // when the time ran out. While it waits, the host may hand `inWait` the keys it takes,
+    // in place of returning them.
+    std::optional<platform::Key> readKey(std::optional<double> timeoutSeconds = std::nullopt,
+                                         platform::KeysInWait* inWait = nullptr);
     // As readKey, but the key stays queued.
     std::optional<platform::Key> peekKey(std::optional<double> timeoutSeconds = std::nullopt);
     // Seeds the generator with the seconds since midnight divided by `divisor`.
@@ -68,7 +70,8 @@ class Session {
     std::string lower(std::string_view text) const { return toLower(edition, text); }
 
   private:
-    std::optional<platform::Key> awaitKey(std::optional<double> timeoutSeconds, bool take);
+    std::optional<platform::Key> awaitKey(std::optional<double> timeoutSeconds, bool take,
+                                          platform::KeysInWait* inWait);
 };
 
 }  // namespace dumo::engine

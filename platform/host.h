@@ -84,6 +84,18 @@ struct InputExhausted {};
 // Ends the program at once when its window is closed.
 struct WindowClosed {};
 
+// Keys that a wait for a key may hand on without ending (the editing keys of a line being
+// typed): take() does with a key what the program would do once woken, up to the same wait
+// again, drawing included. It never waits for a key or sleeps.
+class KeysInWait {
+  public:
+    virtual bool takes(const Key& key) const = 0;
+    virtual void take(const Key& key) = 0;
+
+  protected:
+    ~KeysInWait() = default;
+};
+
 class Host {
   public:
     virtual ~Host() = default;
@@ -93,6 +105,9 @@ class Host {
     // Takes the next key, waiting at most `timeoutSeconds` (none: for ever; 0: only a key
     // already typed). None when the time ran out.
     virtual std::optional<Key> nextKey(std::optional<double> timeoutSeconds) = 0;
+    // During the next wait for a key, keys that `keys` takes may go to it in place of ending
+    // the wait (none: every key ends it). A host that ends the wait at every key ignores it.
+    virtual void setKeysInWait(KeysInWait* keys) { static_cast<void>(keys); }
     // As nextKey, but leaves the key queued for the next reading.
     virtual std::optional<Key> peekKey(std::optional<double> timeoutSeconds) = 0;
     // Drops the keys typed so far and not yet read.

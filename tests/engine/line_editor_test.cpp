@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string_view>
+#include <vector>
+
 #include "engine/intake.h"
 #include "screen/conversation_screen.h"
 #include "support/test_session.h"
@@ -79,6 +83,86 @@ TEST(LineEditor, LongLinesStayInsideTheInputArea) {
     EXPECT_EQ(below, 0);
     EXPECT_EQ(d.cursorRow(), 24);
     EXPECT_EQ(d.cursorColumn(), 1);
+}
+
+// A script host that, as the page does, hands the editor the keys it takes while the
+// program waits, and notes every screen presented.
+class KeysInWaitHost : public platform::ScriptHost {
+  public:
+    KeysInWaitHost(const std::string& keys, bool handOn)
+        : ScriptHost(platform::parseKeyScript(keys).commands, platform::ScriptHostOptions{}),
+          handOn_(handOn) {}
+
+    void setKeysInWait(platform::KeysInWait* keys) override { inWait_ = keys; }
+    std::optional<platform::Key> nextKey(std::optional<double> timeoutSeconds) override {
+        if (taking_) ADD_FAILURE() << "a key taken in the wait waited for a key";
+        for (;;) {
+            const auto key = ScriptHost::nextKey(timeoutSeconds);
+            if (!handOn_ || !key || !inWait_ || !inWait_->takes(*key)) return key;
+            taking_ = true;
+            inWait_->take(*key);
+            taking_ = false;
+            ++taken;
+        }
+    }
+    void present(const platform::FrameView& frame) override {
+        const std::string_view pixels(reinterpret_cast<const char*>(frame.pixels.data()),
+                                      frame.pixels.size());
+        screens.push_back(std::hash<std::string_view>{}(pixels) ^
+                          std::hash<std::string_view>{}(frame.typed) << 1);
+        ScriptHost::present(frame);
+    }
+
+    int taken = 0;
+    std::vector<std::size_t> screens;
+
+  private:
+    bool handOn_;
+    platform::KeysInWait* inWait_ = nullptr;
+    bool taking_ = false;
+};
+
+// The keys a line takes in the wait give the same line, the same screens one by one, the
+// same beeps and the same drawing time as the same keys read after the wait. A function key
+// is never taken in the wait: it is noted, and served after Enter.
+TEST(LineEditor, KeysTakenInTheWaitDoWhatTheyDoAfterIt) {
+    const std::string keys =
+        "type ab\nkey Left\nkey Backspace\nkey Home\nkey Delete\nkey End\n"
+        "type c€d\nkey Esc\ntype " +
+        std::string(300, 'W') + "\nkey F3\nkey Home\nkey Right\nkey Right\nkey Delete\nkey Enter";
+    struct Run {
+        std::string line;
+        std::vector<std::size_t> screens;
+        int beeps, taken, served;
+        double seconds;
+    };
+    auto run = [&](bool handOn) {
+        KeysInWaitHost host(keys, handOn);
+        Session session(host, Edition::B);
+        int served = 0;
+        session.functionKeys.bind(3, [&](Session&) { ++served; });
+        session.display.moveCursor(22, 2);
+        Run r;
+        r.line = readTextLine(session, "> ");
+        session.checkpoint();
+        r.screens = host.screens;
+        r.beeps = host.beeps();
+        r.taken = host.taken;
+        r.served = served;
+        r.seconds = host.elapsedSeconds();
+        return r;
+    };
+    const Run woken = run(false), inWait = run(true);
+    EXPECT_EQ(woken.taken, 0);
+    EXPECT_EQ(inWait.taken, 2 + 5 + 2 + 1 + 300 + 4);
+    EXPECT_EQ(inWait.line, woken.line);
+    EXPECT_EQ(inWait.line, std::string(kMaxLineLength - 1, 'W'));
+    EXPECT_EQ(inWait.screens, woken.screens);
+    EXPECT_EQ(inWait.beeps, woken.beeps);
+    EXPECT_EQ(woken.beeps, 1 + 45);  // the euro sign, and each W past the 255th
+    EXPECT_DOUBLE_EQ(inWait.seconds, woken.seconds);
+    EXPECT_EQ(woken.served, 1);
+    EXPECT_EQ(inWait.served, 1);
 }
 
 TEST(ReadUserLine, RefusesAnEmptyLineWithABeep) {
