@@ -19,6 +19,7 @@
 #include "platform/voice_switch.h"
 #include "platform/web/help_texts.h"
 #include "platform/web/page_keys.h"
+#include "platform/web/page_keys_in_wait.h"
 
 // The page's side of the host: `Module.page`, handed to the module when the page starts
 // it (web/js/app.js).
@@ -31,9 +32,11 @@ EM_JS(void, page_present, (const void* rgba, int top, int rows), {
 // 0: for ever) is over: on the real clock when that time has passed, on a virtual one when
 // the page has made that much time pass. The page calls back from its key handler, and the
 // program goes on right there; with a key already there it goes on without stopping.
-EM_JS(int, page_wait_for_key, (double timeoutMs, int realClock), {
+// `inWait` (0: none) takes keys without ending the wait, through page_keys_in_wait.
+EM_JS(int, page_wait_for_key, (double timeoutMs, int realClock, void* inWait), {
     return Asyncify.handleSleep(function(wakeUp) {
-        Module.page.waitForKey(timeoutMs, realClock, function(typed) { wakeUp(typed ? 1 : 0); });
+        Module.page.waitForKey(timeoutMs, realClock, inWait,
+                               function(typed) { wakeUp(typed ? 1 : 0); });
     });
 });
 // The page's next keyboard event: -1 none, 0 typed text (a paste or a composition, of
@@ -96,7 +99,7 @@ std::optional<Key> namedKey(int code) {
     return std::nullopt;
 }
 
-class BrowserHost : public WebHost {
+class BrowserHost : public WebHost, private PageKeysInWait {
   public:
     explicit BrowserHost(const WebOptions& options)
         : options_(options),
@@ -109,6 +112,7 @@ class BrowserHost : public WebHost {
     void present(const FrameView& frame) override;
     std::optional<Key> nextKey(std::optional<double> timeoutSeconds) override;
     std::optional<Key> peekKey(std::optional<double> timeoutSeconds) override;
+    void setKeysInWait(KeysInWait* keys) override { keysInWait_ = keys; }
     void discardKeys() override;
     std::optional<int> takeFunctionKey() override;
     DateTime now() override;
@@ -122,6 +126,14 @@ class BrowserHost : public WebHost {
     void waitForRestart(const FrameView& frame) override;
 
   private:
+    bool takeKeysInWait() override;
+    // The page's wait for a key, handing it the keys taken in the wait when there is one.
+    bool waitForKey(double timeoutMs, bool realClock);
+    // Sleeps, handing the page its event loop, until the real time `untilMs`.
+    void sleepUntil(double untilMs);
+    // Stops a host call that waits or sleeps from running inside takeKeysInWait, where the
+    // program is asleep already.
+    void mustBeAwake() const;
     // Moves what the page has gathered (keys, time passed) into the host.
     void pump();
     // Gives the page the screen last presented, when it changed.
@@ -151,6 +163,9 @@ class BrowserHost : public WebHost {
     VoiceSwitch voice_;
     bool voiceShown_;  // whether the page shows the voice on
     Pacer pacer_;
+    KeysInWait* keysInWait_ = nullptr;
+    bool takingKeysInWait_ = false;
+    std::optional<double> catchUpMs_;  // drawing done in the wait that real time must catch up with
 };
 
 // The screen goes to the page only when the page can show it, when the program waits or
@@ -229,6 +244,7 @@ std::optional<Key> BrowserHost::nextKey(std::optional<double> timeoutSeconds) {
 }
 
 std::optional<Key> BrowserHost::peekKey(std::optional<double> timeoutSeconds) {
+    mustBeAwake();
     pump();
     if (!keys_.empty()) return keys_.peek();
     if (timeoutSeconds && *timeoutSeconds <= 0) return std::nullopt;
@@ -236,7 +252,7 @@ std::optional<Key> BrowserHost::peekKey(std::optional<double> timeoutSeconds) {
     if (virtualClock()) {
         // As in a scripted run: a timed wait ends when the page has made its time pass.
         for (;;) {
-            const bool typed = page_wait_for_key(timeoutSeconds ? *timeoutSeconds * 1000 : -1, 0);
+            const bool typed = waitForKey(timeoutSeconds ? *timeoutSeconds * 1000 : -1, false);
             pump();
             if (!keys_.empty()) return keys_.peek();
             if (!typed) return std::nullopt;
@@ -246,7 +262,7 @@ std::optional<Key> BrowserHost::peekKey(std::optional<double> timeoutSeconds) {
     for (;;) {
         const double left = timeoutSeconds ? until - emscripten_get_now() : -1;
         if (timeoutSeconds && left <= 0) return std::nullopt;
-        page_wait_for_key(left, 1);
+        waitForKey(left, true);
         pump();
         if (!keys_.empty()) return keys_.peek();
     }
@@ -267,14 +283,61 @@ DateTime BrowserHost::now() {
     return localNow();
 }
 
+bool BrowserHost::waitForKey(double timeoutMs, bool realClock) {
+    const bool typed = page_wait_for_key(
+        timeoutMs, realClock ? 1 : 0, keysInWait_ ? static_cast<PageKeysInWait*>(this) : nullptr);
+    // The drawing of keys taken in the wait is caught up with here, where the program may sleep.
+    if (catchUpMs_) {
+        const double untilMs = *catchUpMs_;
+        catchUpMs_.reset();
+        sleepUntil(untilMs);
+    }
+    return typed;
+}
+
+// Called by the page while the program sleeps in waitForKey: the keys the wait takes are
+// handled right here, and the program sleeps on.
+bool BrowserHost::takeKeysInWait() {
+    if (!keysInWait_ || takingKeysInWait_) return false;
+    pump();
+    {
+        struct Taking {
+            bool& flag;
+            explicit Taking(bool& f) : flag(f) { flag = true; }
+            ~Taking() { flag = false; }
+            Taking(const Taking&) = delete;
+            Taking& operator=(const Taking&) = delete;
+        } taking(takingKeysInWait_);
+        while (!keys_.empty() && !catchUpMs_ && keysInWait_->takes(*keys_.peek())) {
+            keysInWait_->take(*keys_.take());
+        }
+    }
+    if (catchUpMs_ || !keys_.empty()) return false;
+    show();
+    return true;
+}
+
+void BrowserHost::mustBeAwake() const {
+    // The program's stack is unwound in its wait: a second sleep would wreck it.
+    if (takingKeysInWait_) __builtin_trap();
+}
+
 // Sleeps, handing the page its event loop, until real time has caught up with the
-// drawing.
+// drawing; inside takeKeysInWait the program sleeps it once woken.
 void BrowserHost::pace(double cost) {
     pump();
     if (virtualClock()) elapsed_ += cost;
     const auto caughtUp = pacer_.catchUpTime(cost, emscripten_get_now() / 1000);
     if (!caughtUp) return;
     const double untilMs = *caughtUp * 1000;
+    if (takingKeysInWait_) {
+        if (untilMs > emscripten_get_now()) catchUpMs_ = untilMs;
+        return;
+    }
+    sleepUntil(untilMs);
+}
+
+void BrowserHost::sleepUntil(double untilMs) {
     show();
     for (double left = untilMs - emscripten_get_now(); left > 0;
          left = untilMs - emscripten_get_now()) {
@@ -310,6 +373,7 @@ void BrowserHost::say(const std::string& utf8Text) {
 }
 
 void BrowserHost::waitForRestart(const FrameView& frame) {
+    mustBeAwake();
     present(frame);
     show();
     page_wait_for_restart();

@@ -433,6 +433,50 @@ module.exports = {
     await run.close();
   },
 
+  // The characters and editing keys of a line are taken by the program's wait itself,
+  // without waking the program, and show what they show when it wakes for each (the script
+  // host's screen); Enter wakes it. At a speed that paces the drawing, the first key taken
+  // leaves drawing time to catch up with: the program wakes to sleep it, and the keys that
+  // come meanwhile are read as ever.
+  async "a line's keys are taken in the program's wait"({ browser, server, programB }) {
+    const burst = ["c", "i", "a", "o", "ArrowLeft", "Backspace", "Home", "x", "End", "\u20ac"];
+    burst.push("!", "Escape", ..."il gatto", "ArrowLeft", "Delete");
+    const keys =
+      "key x\nkey g\ntype ciao\nkey Left\nkey Backspace\nkey Home\ntype x\nkey End\n" +
+      "type \u20ac!\nkey Esc\ntype il gatto\nkey Left\nkey Delete\n";
+    const typeBurst = (run) =>
+      run.page.evaluate((ks) => {
+        const before = { waits: dumo.waits, taken: dumo.takenInWait, beeps: dumo.beeps };
+        for (const key of ks) {
+          window.dispatchEvent(new KeyboardEvent("keydown", { key, cancelable: true }));
+        }
+        return before;
+      }, burst);
+    const counts = (run) =>
+      run.page.evaluate(() => ({ taken: dumo.takenInWait, beeps: dumo.beeps }));
+
+    for (const speed of [0, 4]) {
+      const address = `${server.url}index.html?speed=${speed}&clock=${encodeURIComponent(CLOCK)}`;
+      const run = await PageRun.open(browser, address);
+      await run.run(parseKeyFile("key x\nkey g\n"));
+      const before = await typeBurst(run);
+      await run.settle(before.waits);
+      const after = await counts(run);
+      if (speed === 0) {
+        assert.strictEqual(after.taken - before.taken, burst.length, "keys taken in the wait");
+      }
+      assert.strictEqual(after.beeps - before.beeps, 1, `beeps at speed ${speed}`);
+      await sameAsHost(run, programB, keys + "shot s\n", "s");
+      const { waits } = await run.state();
+      await run.pressNamed("Enter");
+      await run.settle(waits);
+      assert.strictEqual((await counts(run)).taken, after.taken, "Enter taken in the wait");
+      await sameAsHost(run, programB, keys + "key Enter\nshot s\n", "s");
+      assert.deepStrictEqual(run.errors, []);
+      await run.close();
+    }
+  },
+
   // On the real clock at ?speed=1 the title's zoom is seen frame by frame before the title
   // waits for its key, as in the window.
   async "the real clock paces the drawing"({ browser, server, programB }) {

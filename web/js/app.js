@@ -13,9 +13,11 @@
 // With ?test=1 in the address (and only then), window.dumo shows the program's state to
 // whoever drives the page (tests/web):
 //   state    "loading", "running", "waiting" (for a key) or "ended";
-//   waits    how many times the program has started waiting for a key;
+//   waits    how many times the program has started waiting for a key, or has taken the
+//            keys of a line being typed in its wait and waits on (takenInWait);
 //   waitLeft seconds of dumo.pass still to pass;
 //   beeps    how many beeps the program has asked for;
+//   takenInWait  how many times the program's wait took the keys typed without waking it;
 //   busyMs   how long the program ran between the last key it was woken by and its next
 //            wait (for the benchmark);
 //   whenWaiting(n)  resolves when the program waits for the (n+1)-th time with no time
@@ -51,6 +53,7 @@ import { DumoUpdates } from "./updates.js";
     waitLeft: 0,
     busyMs: 0,
     beeps: 0,
+    takenInWait: 0,
     whenWaiting,
     pass,
     flushScreen: () => DumoFrame.flush(),
@@ -125,7 +128,18 @@ import { DumoUpdates } from "./updates.js";
   function deliver(key) {
     DumoSound.unlock();
     inbox.push(key);
-    wake(true);
+    if (!(waiter && waiter.inWait && takenInWait())) wake(true);
+  }
+
+  // A wait that takes keys without ending (a line being typed: its characters and editing
+  // keys) gets the inbox by a plain call, with no unwinding and rewinding of the program;
+  // false when the program must wake for what is left.
+  function takenInWait() {
+    wokenAt = performance.now();
+    if (!module._page_keys_in_wait(waiter.inWait)) return false;
+    dumo.takenInWait += 1;
+    setState("waiting");
+    return true;
   }
 
   const screen = DumoScreen.create($("stage"), $("screen"), $("view"));
@@ -202,15 +216,22 @@ import { DumoUpdates } from "./updates.js";
     screenRow: (row, text) => screenText.row(row, text),
     typedLine: (text) => keys.showLine(text),
     present: (rgba, top, rows) => screen.present(rgba, top, rows),
-    // Calls `resume(typed)` when the wait is over, at once when a key is already there.
-    waitForKey(timeoutMs, realClock, resume) {
+    // Calls `resume(typed)` when the wait is over, at once when a key is already there;
+    // `inWait` (0: none) is the wait's way to take keys without ending.
+    waitForKey(timeoutMs, realClock, inWait, resume) {
       if (inbox.length > 0) {
         resume(true);
         return;
       }
       const timed = timeoutMs >= 0;
       const timer = timed && realClock ? setTimeout(() => wake(false), timeoutMs) : 0;
-      waiter = { resume, realClock, timer, secondsLeft: timed ? timeoutMs / 1000 : Infinity };
+      waiter = {
+        resume,
+        realClock,
+        timer,
+        secondsLeft: timed ? timeoutMs / 1000 : Infinity,
+        inWait,
+      };
       spendWaitLeft();
       if (waiter) setState("waiting");
     },
