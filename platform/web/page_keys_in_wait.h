@@ -8,12 +8,19 @@
 
 namespace dumo::platform {
 
+// What became of a key the page hands to a wait.
+enum class KeyInWait {
+    Refused,  // the wait takes no keys now: the page keeps the key and wakes the program
+    Queued,   // the key is the program's, which the page must wake to read it
+    Taken,    // the wait took the key, and what the page had gathered, and goes on
+};
+
 class PageKeysInWait {
   public:
-    // Takes what the page has gathered and hands the keys to the wait: true when the wait
-    // took them all and goes on, false when the page must wake the program (a key the
-    // wait does not take, or drawing time to catch up with).
-    virtual bool takeKeysInWait() = 0;
+    // Queues the key `code` (a code of platform/web/page_keys.h, or 0 for the character
+    // `character`, a Unicode code point), takes what the page has gathered besides, and
+    // hands the keys to the wait; with a code below 0 no key of its own.
+    virtual KeyInWait takeKeysInWait(int code, char32_t character) = 0;
 
   protected:
     ~PageKeysInWait() = default;

@@ -16,6 +16,7 @@
 #include "platform/pacer.h"
 #include "platform/printer.h"
 #include "platform/screen_text.h"
+#include "platform/typed_keys.h"
 #include "platform/voice_switch.h"
 #include "platform/web/help_texts.h"
 #include "platform/web/page_keys.h"
@@ -126,7 +127,7 @@ class BrowserHost : public WebHost, private PageKeysInWait {
     void waitForRestart(const FrameView& frame) override;
 
   private:
-    bool takeKeysInWait() override;
+    KeyInWait takeKeysInWait(int code, char32_t character) override;
     // The page's wait for a key, handing it the keys taken in the wait when there is one.
     bool waitForKey(double timeoutMs, bool realClock);
     // Sleeps, handing the page its event loop, until the real time `untilMs`.
@@ -296,9 +297,19 @@ bool BrowserHost::waitForKey(double timeoutMs, bool realClock) {
 }
 
 // Called by the page while the program sleeps in waitForKey: the keys the wait takes are
-// handled right here, and the program sleeps on.
-bool BrowserHost::takeKeysInWait() {
-    if (!keysInWait_ || takingKeysInWait_) return false;
+// handled right here, and the program sleeps on. The key comes as arguments, not through
+// the page's inbox, which saves a key three calls into the page.
+KeyInWait BrowserHost::takeKeysInWait(int code, char32_t character) {
+    if (!keysInWait_ || takingKeysInWait_) return KeyInWait::Refused;
+    if (code == 0) {
+        if (const auto key = keyOfCharacter(character)) {
+            keys_.push(*key);
+        } else {
+            beep();  // no code page 437 form
+        }
+    } else if (const auto key = namedKey(code)) {
+        pressKey(*key, keys_, voice_, [this](const std::string& text) { say(text); });
+    }
     pump();
     {
         struct Taking {
@@ -312,9 +323,9 @@ bool BrowserHost::takeKeysInWait() {
             keysInWait_->take(*keys_.take());
         }
     }
-    if (catchUpMs_ || !keys_.empty()) return false;
+    if (catchUpMs_ || !keys_.empty()) return KeyInWait::Queued;
     show();
-    return true;
+    return KeyInWait::Taken;
 }
 
 void BrowserHost::mustBeAwake() const {

@@ -17,7 +17,7 @@
 //            keys of a line being typed in its wait and waits on (takenInWait);
 //   waitLeft seconds of dumo.pass still to pass;
 //   beeps    how many beeps the program has asked for;
-//   takenInWait  how many times the program's wait took the keys typed without waking it;
+//   takenInWait  how many keys the program's wait took without waking it;
 //   busyMs   how long the program ran between the last key it was woken by and its next
 //            wait (for the benchmark);
 //   whenWaiting(n)  resolves when the program waits for the (n+1)-th time with no time
@@ -127,19 +127,35 @@ import { DumoUpdates } from "./updates.js";
 
   function deliver(key) {
     DumoSound.unlock();
-    inbox.push(key);
-    if (!(waiter && waiter.inWait && takenInWait())) wake(true);
+    if (waiter && waiter.inWait && inbox.length === 0) {
+      const kept = keepInWait(key);
+      if (kept === TAKEN) return;
+      if (kept === REFUSED) inbox.push(key);
+    } else {
+      inbox.push(key);
+    }
+    wake(true);
   }
 
+  // What the program's wait made of a key handed to it (platform/web/page_keys_in_wait.h).
+  const REFUSED = 0;
+  const TAKEN = 2;
+
   // A wait that takes keys without ending (a line being typed: its characters and editing
-  // keys) gets the inbox by a plain call, with no unwinding and rewinding of the program;
-  // false when the program must wake for what is left.
-  function takenInWait() {
+  // keys) gets a key by a plain call, with no unwinding and rewinding of the program; the
+  // program wakes for a key it does not take. A text of more characters (a paste, a
+  // composition) goes through the inbox.
+  function keepInWait(key) {
+    const text = key.text;
+    const point = text === undefined ? 0 : text.codePointAt(0);
+    if (text !== undefined && text.length !== (point > 0xffff ? 2 : 1)) return REFUSED;
     wokenAt = performance.now();
-    if (!module._page_keys_in_wait(waiter.inWait)) return false;
-    dumo.takenInWait += 1;
-    setState("waiting");
-    return true;
+    const kept = module._page_keys_in_wait(waiter.inWait, text === undefined ? key.code : 0, point);
+    if (kept === TAKEN) {
+      dumo.takenInWait += 1;
+      setState("waiting");
+    }
+    return kept;
   }
 
   const screen = DumoScreen.create($("stage"), $("screen"), $("view"));

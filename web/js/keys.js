@@ -27,7 +27,7 @@ export const DumoKeys = (function () {
   }
 
   function isOneCharacter(text) {
-    return Array.from(text).length === 1;
+    return text.length === 1 || Array.from(text).length === 1;
   }
 
   // A text still being composed that shows a dead key's mark on its own (´ ` ^ ¨ ~ and
@@ -39,18 +39,23 @@ export const DumoKeys = (function () {
   // What a key pressed on the keyboard is to the program: { code } or { text }, with
   // `once` where a held key must not repeat it; null where the key stays the browser's
   // (its shortcuts, Tab and Shift+Tab, which move the focus).
-  function keyFor(e) {
-    const n = functionNumber(e.key);
-    if ((n >= 1 && n <= 10) || n === VOICE_KEY) return { code: FUNCTION_BASE + n, once: true };
-    if (e.key in CODES) return { code: CODES[e.key], once: CODES[e.key] === OTHER_CODE };
+  // `name` is e.key: a character typed is one, any named key longer.
+  function keyFor(e, name) {
+    if (name.length > 1) {
+      const n = functionNumber(name);
+      if ((n >= 1 && n <= 10) || n === VOICE_KEY) return { code: FUNCTION_BASE + n, once: true };
+      const code = CODES[name];
+      if (code !== undefined) return { code, once: code === OTHER_CODE };
+    }
     const altGr = e.ctrlKey && e.altKey;
     if ((e.ctrlKey || e.metaKey) && !altGr) return null;
-    return isOneCharacter(e.key) ? { text: e.key } : null;
+    return isOneCharacter(name) ? { text: name } : null;
   }
 
   // On a control of the page, Enter and Space press it and Esc goes back to typing.
   function onControl(e, field) {
-    const control = e.target instanceof Element && e.target.closest("button, a");
+    const control =
+      e.target !== field && e.target instanceof Element && e.target.closest("button, a");
     if (!control) return false;
     if (e.key === "Escape") {
       e.preventDefault();
@@ -63,13 +68,14 @@ export const DumoKeys = (function () {
     window.addEventListener("keydown", (e) => {
       if (e.isComposing || e.keyCode === 229) return; // the text field's composition
       if (onControl(e, field)) return;
-      if (e.key === "F11" || (e.key === "Enter" && e.altKey)) {
+      const name = e.key;
+      if (name === "F11" || (name === "Enter" && e.altKey)) {
         e.preventDefault();
         if (!e.repeat) page.toggleFullscreen();
         return;
       }
       if (!page.running()) return;
-      const key = keyFor(e);
+      const key = keyFor(e, name);
       if (!key) return;
       e.preventDefault();
       if (key.once && e.repeat) return;

@@ -10,6 +10,7 @@ export const DumoSound = (function () {
   let context = null;
 
   function unlock() {
+    if (context && context.state === "running") return; // every key asks
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     try {
