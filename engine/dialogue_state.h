@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reply_text.h"
 #include "engine/topic.h"
 #include "screen/big_letters.h"
 
@@ -17,7 +18,7 @@ enum class YesNoAnswer { None = 0, Yes = 1, No = 2 };
 
 struct DialogueState {
     Topic topicCode = Topic::None;
-    std::string reply;
+    ReplyText reply;
     std::string message;  // the working text: the user's line, then the text spoken
     int variantNumber = 0;
     // The fragment the keyword scan found: a view of the keyword table, which outlives

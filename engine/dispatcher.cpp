@@ -71,18 +71,35 @@ Responder responderFor(Topic topic) {
     return i < kResponders.size() ? kResponders[i].responder : responders::replyGeneral;
 }
 
-void composeReply(Session& session) {
+namespace {
+// The responder, then the reply capitalised and added to the transcript.
+void replyAndRecord(Session& session) {
     auto& st = session.state;
-    session.seedFromClock();
-    std::string seen;
-    if (session.onReply) seen = st.message;
     responderFor(st.topicCode)(session);
-    capitaliseFirstInPlace(session.edition, st.reply);
+    if (!st.reply.empty())
+        st.reply[0] =
+            static_cast<char>(toUpper(session.edition, static_cast<unsigned char>(st.reply[0])));
     appendReply(st.transcript, st.reply);
+}
+
+// The same for a session whose replies are observed: the record holds the message as the
+// responder saw it.
+[[gnu::noinline]] void replyAndReport(Session& session) {
+    auto& st = session.state;
+    std::string seen = st.message;
+    replyAndRecord(session);
+    session.onReply({session.turn, session.analysedTopic, st.topicCode,
+                     std::string(st.matchedFragment), st.faceExpression, std::move(seen), st.reply,
+                     session.host.voiceOn() ? spokenText(st.reply) : std::string()});
+}
+}  // namespace
+
+void composeReply(Session& session) {
+    session.seedFromClock();
     if (session.onReply) {
-        session.onReply({session.turn, session.analysedTopic, st.topicCode,
-                         std::string(st.matchedFragment), st.faceExpression, std::move(seen),
-                         st.reply, session.host.voiceOn() ? spokenText(st.reply) : std::string()});
+        replyAndReport(session);
+    } else {
+        replyAndRecord(session);
     }
 }
 

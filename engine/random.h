@@ -14,12 +14,23 @@ class Random {
     // Returns `values` in order, over and over; reseeding then changes nothing.
     static Random chosen(std::vector<double> values);
 
-    double next();
+    double next() {
+        if (!chosen_.empty()) return nextChosen();
+        // splitmix64: small, fast and well spread; 53 bits make the real.
+        state_ += 0x9E3779B97F4A7C15ULL;
+        std::uint64_t z = state_;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        z ^= z >> 31;
+        return static_cast<double>(z >> 11) * 0x1.0p-53;
+    }
     // The integer part of (random x n): 0 .. n-1.
     int below(int n) { return static_cast<int>(next() * n); }
     void seed(double value);
 
   private:
+    double nextChosen();
+
     std::uint64_t state_ = 0x853C49E6748FEA9BULL;
     std::vector<double> chosen_;
     std::size_t chosenIndex_ = 0;

@@ -51,7 +51,7 @@ class Session {
     // Where the reply builder writes the next reply before it replaces the one standing,
     // and where a responder builds the text whose pieces it quotes: both keep their room
     // from turn to turn.
-    std::string replyDraft;
+    ReplyText replyDraft;
     std::string phraseDraft;
 
     // A boundary between two steps: pending function keys are served here.

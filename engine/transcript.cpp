@@ -36,9 +36,18 @@ void appendUserLine(std::string& transcript, std::string_view userName, std::str
     transcript += line;
 }
 
+namespace {
+constexpr std::string_view kReplyHead = "\rDUMO:- "_cp;
+static_assert(kReplyHead.size() <= ReplyText::kHeadRoom);
+}  // namespace
+
 void appendReply(std::string& transcript, std::string_view reply) {
-    transcript += "\rDUMO:- "_cp;
+    transcript += kReplyHead;
     transcript += reply;
+}
+
+void appendReply(std::string& transcript, ReplyText& reply) {
+    transcript += reply.behind(kReplyHead);
 }
 
 std::string printableTranscript(std::string_view header, std::string_view transcript,

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/reply_text.h"
 #include "platform/cp437.h"
 #include "platform/host.h"
 
@@ -16,6 +17,8 @@ namespace dumo::engine {
 std::string buildTranscriptHeader(std::string_view userName, const platform::DateTime& when);
 void appendUserLine(std::string& transcript, std::string_view userName, std::string_view line);
 void appendReply(std::string& transcript, std::string_view reply);
+// The same in one append: the line's head goes in the room the reply keeps before its text.
+void appendReply(std::string& transcript, ReplyText& reply);
 
 // The header, the transcript and the page feed as the printer receives them: each text
 // ends its line, every carriage return is followed by a line feed, in UTF-8 as `set` reads

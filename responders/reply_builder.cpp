@@ -22,10 +22,17 @@ void drawQuotingVariant(engine::Session& session, std::string_view phrase, int s
 }
 
 namespace {
-void appendPieces(engine::Session& session, const Row& row, Phrases phrases, std::string& out) {
+void appendInUpperCase(engine::Edition edition, engine::ReplyText& out, std::string_view text) {
+    const auto& upper = engine::upperCaseTable(edition);
+    char* to = out.extend(text.size());
+    for (const char c : text) *to++ = static_cast<char>(upper[static_cast<unsigned char>(c)]);
+}
+
+void appendPieces(engine::Session& session, std::span<const Part> pieces, Phrases phrases,
+                  engine::ReplyText& out) {
     auto& st = session.state;
-    const engine::Edition e = session.edition;
-    for (const Part& part : row.pieces()) {
+    const engine::Edition upper = session.edition;
+    for (const Part& part : pieces) {
         switch (part.piece) {
             case Text:
                 out += part.text;
@@ -34,13 +41,13 @@ void appendPieces(engine::Session& session, const Row& row, Phrases phrases, std
                 out += st.userName;
                 break;
             case UpperUserName:
-                engine::appendInUpperCase(e, out, st.userName);
+                appendInUpperCase(upper, out, st.userName);
                 break;
             case Message:
                 out += st.message;
                 break;
             case UpperMessage:
-                engine::appendInUpperCase(e, out, st.message);
+                appendInUpperCase(upper, out, st.message);
                 break;
             case MessageTail:
                 engine::takeMessageTail(session);
@@ -48,7 +55,7 @@ void appendPieces(engine::Session& session, const Row& row, Phrases phrases, std
                 break;
             case UpperMessageTail:
                 engine::takeMessageTail(session);
-                engine::appendInUpperCase(e, out, st.messageTail);
+                appendInUpperCase(upper, out, st.messageTail);
                 break;
             case LastWordUpper:
                 engine::takeLastWordUpper(session);
@@ -58,7 +65,7 @@ void appendPieces(engine::Session& session, const Row& row, Phrases phrases, std
                 out += st.matchedFragment;
                 break;
             case Reply:
-                out += st.reply;
+                out += st.reply.view();
                 break;
             case Phrase:
                 out += phrases.phrase;
@@ -72,23 +79,28 @@ void appendPieces(engine::Session& session, const Row& row, Phrases phrases, std
 }  // namespace
 
 std::string buildReply(engine::Session& session, const Row& row, Phrases phrases) {
-    std::string out;
-    appendPieces(session, row, phrases, out);
-    return out;
+    engine::ReplyText out;
+    appendPieces(session, row.pieces(), phrases, out);
+    return std::string(out.view());
 }
 
 void replyFromRow(engine::Session& session, const Row& row, Phrases phrases) {
-    std::string& reply = session.state.reply;
+    engine::ReplyText& reply = session.state.reply;
+    const std::span<const Part> pieces = row.pieces();
+    if (row.extendsReply) {
+        appendPieces(session, pieces.subspan(1), phrases, reply);
+        return;
+    }
     if (!row.quotesReply) {
         reply.clear();
-        appendPieces(session, row, phrases, reply);
+        appendPieces(session, pieces, phrases, reply);
         return;
     }
     // Built beside the reply it quotes, then swapped in: both keep their room, so that a
     // turn allocates nothing once the texts have grown.
-    std::string& draft = session.replyDraft;
+    engine::ReplyText& draft = session.replyDraft;
     draft.clear();
-    appendPieces(session, row, phrases, draft);
+    appendPieces(session, pieces, phrases, draft);
     reply.swap(draft);
 }
 

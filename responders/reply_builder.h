@@ -44,11 +44,16 @@ struct Row {
     static constexpr std::size_t kMaxParts = 11;
     std::array<Part, kMaxParts> parts{};
     std::size_t count = 0;
-    bool quotesReply = false;  // holds a Reply piece
+    bool quotesReply = false;   // holds a Reply piece
+    bool extendsReply = false;  // opens with the one Reply piece: the reply grows in place
 
     template <typename... P>
     constexpr Row(P... p)
-        : parts{{Part(p)...}}, count(sizeof...(P)), quotesReply(((Part(p).piece == Reply) || ...)) {
+        : parts{{Part(p)...}},
+          count(sizeof...(P)),
+          quotesReply(((Part(p).piece == Reply) || ...)),
+          extendsReply(count > 0 && parts[0].piece == Reply &&
+                       (0 + ... + (Part(p).piece == Reply ? 1 : 0)) == 1) {
         static_assert(sizeof...(P) <= kMaxParts);
     }
     constexpr std::span<const Part> pieces() const { return {parts.data(), count}; }

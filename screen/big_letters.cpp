@@ -200,8 +200,8 @@ LetterStyle replyStyle(std::size_t length) {
     return length % 2 == 1 ? row->odd : row->even;
 }
 
-void sayReply(Display& display, LetterLayout& layout, std::string& message,
-              const std::string& reply, int faceExpression) {
+void sayReply(Display& display, LetterLayout& layout, std::string& message, std::string_view reply,
+              int faceExpression) {
     message = reply;
     sayInStyle(display, replyStyle(message.size()), layout, message, faceExpression);
 }

@@ -45,7 +45,7 @@ void sayInRings(Display& display, LetterLayout& layout, std::string& message);
 // The style of a reply of `length` characters: it follows from length and parity.
 LetterStyle replyStyle(std::size_t length);
 // Copies `reply` into `message` and shows it in the style of its length.
-void sayReply(Display& display, LetterLayout& layout, std::string& message,
-              const std::string& reply, int faceExpression);
+void sayReply(Display& display, LetterLayout& layout, std::string& message, std::string_view reply,
+              int faceExpression);
 
 }  // namespace dumo::screen

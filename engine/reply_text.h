@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The text of a reply as it is built: a handful of short pieces a turn, so it keeps its room
+// from turn to turn and copies a piece with a few fixed-size moves, not through the
+// library's append. A few bytes of room before the text let the transcript take its line
+// head and the reply in one append.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace dumo::engine {
+
+class ReplyText {
+  public:
+    // Room for a line head before the text (the transcript's "\rDUMO:- ").
+    static constexpr std::size_t kHeadRoom = 8;
+
+    ReplyText() : storage_(kHeadRoom + kFirstRoom, '\0') {}
+    ReplyText(const ReplyText&) = default;
+    ReplyText(ReplyText&&) noexcept = default;
+    ReplyText& operator=(const ReplyText&) = default;
+    ReplyText& operator=(ReplyText&&) noexcept = default;
+    ~ReplyText() = default;
+
+    ReplyText& operator=(std::string_view text) {
+        size_ = 0;
+        append(text);
+        return *this;
+    }
+    ReplyText& operator+=(std::string_view text) {
+        append(text);
+        return *this;
+    }
+    ReplyText& operator+=(char c) {
+        *extend(1) = c;
+        return *this;
+    }
+    // `text` may be a view of this reply itself.
+    void append(std::string_view text) {
+        const std::size_t n = text.size();
+        if (storage_.size() - kHeadRoom - size_ < n) {
+            appendGrowing(text);
+            return;
+        }
+        copyBytes(storage_.data() + kHeadRoom + size_, text.data(), n);
+        size_ += n;
+    }
+    // Room for `n` more bytes; returns where they go. The caller writes all n.
+    char* extend(std::size_t n) {
+        if (storage_.size() - kHeadRoom - size_ < n) grow(n);
+        char* at = storage_.data() + kHeadRoom + size_;
+        size_ += n;
+        return at;
+    }
+
+    void clear() { size_ = 0; }
+    void swap(ReplyText& other) noexcept {
+        storage_.swap(other.storage_);
+        std::swap(size_, other.size_);
+    }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const char* data() const { return storage_.data() + kHeadRoom; }
+    char* data() { return storage_.data() + kHeadRoom; }
+    char& operator[](std::size_t i) { return data()[i]; }
+    char operator[](std::size_t i) const { return data()[i]; }
+    std::string_view view() const { return {data(), size_}; }
+    operator std::string_view() const { return view(); }
+    operator std::string() const { return std::string(view()); }
+
+    // `head`, at most kHeadRoom bytes, written just before the text, and the two as one.
+    std::string_view behind(std::string_view head) {
+        char* start = data() - head.size();
+        std::memcpy(start, head.data(), head.size());
+        return {start, head.size() + size_};
+    }
+
+    friend bool operator==(const ReplyText& a, std::string_view b) { return a.view() == b; }
+
+  private:
+    static constexpr std::size_t kFirstRoom = 248;
+
+    // The pieces of a reply are short: up to 32 bytes go in two overlapping moves of a
+    // fixed size, which read and write nothing outside the piece.
+    template <typename Word>
+    static void copyTwoWords(char* to, const char* from, std::size_t n) {
+        Word a;
+        Word b;
+        std::memcpy(&a, from, sizeof a);
+        std::memcpy(&b, from + n - sizeof b, sizeof b);
+        std::memcpy(to, &a, sizeof a);
+        std::memcpy(to + n - sizeof b, &b, sizeof b);
+    }
+    struct Block16 {
+        std::uint64_t low, high;
+    };
+    static void copyBytes(char* to, const char* from, std::size_t n) {
+        if (n >= 8) {
+            if (n <= 16) {
+                copyTwoWords<std::uint64_t>(to, from, n);
+            } else if (n <= 32) {
+                copyTwoWords<Block16>(to, from, n);
+            } else {
+                std::memcpy(to, from, n);
+            }
+        } else if (n >= 4) {
+            copyTwoWords<std::uint32_t>(to, from, n);
+        } else if (n > 0) {
+            to[0] = from[0];
+            to[n / 2] = from[n / 2];
+            to[n - 1] = from[n - 1];
+        }
+    }
+
+    void appendGrowing(std::string_view text);
+    void grow(std::size_t more);
+
+    std::string storage_;  // kHeadRoom bytes of room, then the text, then spare room
+    std::size_t size_ = 0;
+};
+
+}  // namespace dumo::engine

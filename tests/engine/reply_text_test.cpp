@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/reply_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace dumo::engine {
+
+namespace {
+// Bytes that differ at every place, so that a piece copied short or shifted shows.
+std::string numbered(std::size_t length, char first) {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) text += static_cast<char>(first + i % 50);
+    return text;
+}
+}  // namespace
+
+// Every piece length on either side of the sizes the copy treats apart (1-3, 4-7, 8-16,
+// 17-32, longer), after every kind of text already standing.
+TEST(ReplyText, PiecesOfEveryLengthJoinAsTheyWouldInAString) {
+    for (std::size_t before = 0; before <= 20; ++before) {
+        for (std::size_t length = 0; length <= 40; ++length) {
+            ReplyText reply;
+            reply = numbered(before, 'A');
+            reply += numbered(length, '0');
+            reply += '!';
+            const std::string expected = numbered(before, 'A') + numbered(length, '0') + '!';
+            ASSERT_EQ(reply.view(), expected) << before << " then " << length;
+        }
+    }
+}
+
+// A reply longer than its first room grows and keeps what it held, also when the piece
+// that makes it grow is the reply itself.
+TEST(ReplyText, GrowsPastItsRoomKeepingItsTextEvenWhenItQuotesItself) {
+    ReplyText reply;
+    std::string expected;
+    for (int i = 0; i < 40; ++i) {
+        reply += numbered(13, 'a');
+        expected += numbered(13, 'a');
+        reply += 'x';
+        expected += 'x';
+    }
+    ASSERT_EQ(reply.view(), expected);
+    for (int i = 0; i < 3; ++i) {
+        reply.append(reply.view());
+        expected += expected;
+    }
+    EXPECT_EQ(reply.view(), expected);
+    EXPECT_EQ(reply.size(), expected.size());
+}
+
+// The head goes before the text without touching it, and a copy is a text of its own.
+TEST(ReplyText, TakesAHeadBeforeItsTextAndCopiesApart) {
+    ReplyText reply;
+    reply = "Ciao!";
+    EXPECT_EQ(reply.behind("\rDUMO:- "), "\rDUMO:- Ciao!");
+    EXPECT_EQ(reply, "Ciao!");
+    ReplyText copy = reply;
+    copy += " Come stai?";
+    reply.clear();
+    EXPECT_TRUE(reply.empty());
+    EXPECT_EQ(copy, "Ciao! Come stai?");
+    EXPECT_EQ(copy.behind("> "), "> Ciao! Come stai?");
+}
+
+}  // namespace dumo::engine
