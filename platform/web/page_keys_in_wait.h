@@ -18,8 +18,9 @@ enum class KeyInWait {
 class PageKeysInWait {
   public:
     // Queues the key `code` (a code of platform/web/page_keys.h, or 0 for the character
-    // `character`, a Unicode code point), takes what the page has gathered besides, and
-    // hands the keys to the wait; with a code below 0 no key of its own.
+    // `character`, a Unicode code point) and hands the queued keys to the wait. The page
+    // calls it with no other key gathered; time it let pass is taken at the next pump, as
+    // the first drawing of the key does.
     virtual KeyInWait takeKeysInWait(int code, char32_t character) = 0;
 
   protected:

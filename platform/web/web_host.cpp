@@ -310,7 +310,6 @@ KeyInWait BrowserHost::takeKeysInWait(int code, char32_t character) {
     } else if (const auto key = namedKey(code)) {
         pressKey(*key, keys_, voice_, [this](const std::string& text) { say(text); });
     }
-    pump();
     {
         struct Taking {
             bool& flag;
