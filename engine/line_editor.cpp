@@ -3,6 +3,7 @@
 #include "engine/line_editor.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "screen/conversation_screen.h"
@@ -125,16 +126,20 @@ class Editor final : public platform::KeysInWait {
         if (cursor_ >= offset_ + capacity) offset_ = cursor_ - capacity + 1;
         auto& display = session_.display;
         display.setTypedLine(text_);
+        // A row's part is gathered in a plain array: in the page a call that could throw,
+        // such as a string's growth, costs a trip through JavaScript, and this runs at
+        // every key.
+        std::array<char, screen::kTextColumns> segment;
         std::size_t i = 0;
         while (i < capacity) {
             const int row = cells_[i].row;
-            std::string segment;
             const int column = cells_[i].column;
+            std::size_t length = 0;
             for (; i < capacity && cells_[i].row == row; ++i) {
                 const std::size_t at = offset_ + i;
-                segment.push_back(at < text_.size() ? text_[at] : ' ');
+                segment[length++] = at < text_.size() ? text_[at] : ' ';
             }
-            screen::printAt(display, row, column, segment);
+            screen::printAt(display, row, column, {segment.data(), length});
         }
         if (showCursor) {
             const Cell& cell = cells_[cursor_ - offset_];

@@ -17,27 +17,17 @@ std::optional<std::string> utf8ToCp437(std::string_view utf8) {
 }
 
 void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
+    char bytes[4];
+    out.append(bytes, encodeUtf8(cp, bytes));
 }
 
 std::string cp437ToUtf8(std::string_view cp437, CharacterSet set) {
-    std::string out;
-    out.reserve(cp437.size() * 2);
-    for (const char c : cp437) appendUtf8(out, fromCp437(static_cast<unsigned char>(c), set));
+    // Sized for the longest form at once, then cut to what was written.
+    std::string out(cp437.size() * kMaxUtf8OfCp437, '\0');
+    char* end = out.data();
+    for (const char c : cp437)
+        end += encodeUtf8(fromCp437(static_cast<unsigned char>(c), set), end);
+    out.resize(static_cast<std::size_t>(end - out.data()));
     return out;
 }
 

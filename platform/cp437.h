@@ -122,6 +122,42 @@ std::optional<std::string> utf8ToCp437(std::string_view utf8);
 // The program's bytes to UTF-8, as `set` reads them (control bytes stay as they are).
 std::string cp437ToUtf8(std::string_view cp437, CharacterSet set);
 void appendUtf8(std::string& out, char32_t codePoint);
+// The most bytes a byte of the program's text takes in UTF-8 (all its characters lie in
+// the Basic Multilingual Plane).
+inline constexpr std::size_t kMaxUtf8OfCp437 = 3;
+static_assert([] {
+    for (const char32_t cp : kCp437High)
+        if (cp >= 0x10000) return false;
+    for (const AccentedCapital& capital : kAccentedCapitals)
+        if (capital.codePoint >= 0x10000) return false;
+    return true;
+}());
+
+// Writes the UTF-8 form of `cp` at `out` (1 to 4 bytes) and returns how many bytes it
+// wrote. It calls nothing, so a loop of it builds a text without a call per character:
+// in the page every call that could throw costs a trip through JavaScript.
+constexpr std::size_t encodeUtf8(char32_t cp, char* out) noexcept {
+    if (cp < 0x80) {
+        out[0] = static_cast<char>(cp);
+        return 1;
+    }
+    if (cp < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (cp >> 6));
+        out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (cp >> 12));
+        out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (cp >> 18));
+    out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
+}
 
 // A string literal converted to code page 437 at compile time: "città"_cp.
 template <std::size_t N>

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/screen_text.h"
 
+#include <algorithm>
+
 namespace dumo::platform {
 
 namespace {
@@ -12,7 +14,10 @@ bool isDrawingPiece(char32_t c) {
 }  // namespace
 
 std::string textRowWords(std::span<const unsigned char> row, CharacterSet set) {
-    std::string out;
+    // Written in place, sized for the longest form, then cut to what was written.
+    std::string out(row.size() * kMaxUtf8OfCp437, '\0');
+    char* const begin = out.data();
+    char* end = begin;
     std::size_t blanks = 0;  // held back until a word follows
     for (const unsigned char byte : row) {
         const char32_t c = fromCp437(byte, set);
@@ -20,10 +25,11 @@ std::string textRowWords(std::span<const unsigned char> row, CharacterSet set) {
             ++blanks;
             continue;
         }
-        if (!out.empty()) out.append(blanks, ' ');
+        if (end != begin) end = std::fill_n(end, blanks, ' ');
         blanks = 0;
-        appendUtf8(out, c);
+        end += encodeUtf8(c, end);
     }
+    out.resize(static_cast<std::size_t>(end - begin));
     return out;
 }
 

@@ -57,6 +57,31 @@ std::size_t longestWord(const std::string& text) {
     return longest;
 }
 
+// Draws `line` in big letters from height `y0`, each character first printed in the mouth
+// and its dots read back from there. It owns nothing that needs undoing if a step throws
+// (the end or a restart asked for by a function key), so its many drawing calls are plain
+// calls: in the page, a call made where something would need undoing costs a trip
+// through JavaScript, and the big letters make hundreds.
+template <class Painter>
+[[gnu::noinline]] void drawBigLine(Display& display, std::string_view line, float y0,
+                                   const LetterLayout& own, const Painter& paint) {
+    const float s = own.letterScale;
+    for (std::size_t k = 0; k < line.size(); ++k) {
+        printAt(display, kMouthRow, kMouthColumn, line.substr(k, 1));
+        if (line[k] != kBlank && line[k] != kCarriageReturn) {
+            const int left = kGlyphPitch * static_cast<int>(k);
+            for (int r = 0; r < 8; ++r) {
+                for (int c = 0; c < 8; ++c) {
+                    if (display.readPixel(kMouthX + c, kMouthY + r) == 0) continue;
+                    paint(kSpeechLeft + s * static_cast<float>(left + c),
+                          y0 + s * static_cast<float>(r), own);
+                }
+            }
+        }
+        display.pace();
+    }
+}
+
 // Shows `message` line by line; `paint(X, Y, layout)` draws one lit glyph dot whose
 // square starts at (X, Y). A function-key handler served between two steps may redraw the
 // screen, show a text of its own and empty `message`: the line being drawn is a copy and
@@ -75,20 +100,7 @@ void showText(Display& display, LetterLayout& layout, std::string& message, Pain
         own.lineLength = static_cast<float>(taken);
         layout = own;
         const std::string line = message.substr(0, taken);
-        for (std::size_t k = 0; k < line.size(); ++k) {
-            printAt(display, kMouthRow, kMouthColumn, std::string_view(&line[k], 1));
-            if (line[k] != kBlank && line[k] != kCarriageReturn) {
-                const int left = kGlyphPitch * static_cast<int>(k);
-                for (int r = 0; r < 8; ++r) {
-                    for (int c = 0; c < 8; ++c) {
-                        if (display.readPixel(kMouthX + c, kMouthY + r) == 0) continue;
-                        paint(kSpeechLeft + s * static_cast<float>(left + c),
-                              y0 + s * static_cast<float>(r), own);
-                    }
-                }
-            }
-            display.pace();
-        }
+        drawBigLine(display, line, y0, own, paint);
         printAt(display, kMouthRow, kMouthColumn - 1, kEmptyMouth);
         if (taken >= message.size()) break;
         message.erase(0, taken);

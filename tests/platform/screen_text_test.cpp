@@ -28,6 +28,13 @@ TEST(ScreenText, ARowBecomesItsWordsInUtf8) {
         // Edition B's accented capitals stand where code page 437 has box pieces.
         {"accented capitals", "PERCH\xD4 \xB7"s, CharacterSet::AccentedCapitals, "PERCHÈ À"},
         {"an empty row", std::string(80, '\0'), CharacterSet::Cp437, ""},
+        // The longest a row's words can be: every cell a character of three UTF-8 bytes.
+        {"a full row of the longest characters", std::string(80, '\xF0'), CharacterSet::Cp437,
+         [] {
+             std::string all;
+             for (int i = 0; i < 80; ++i) all += "≡";
+             return all;
+         }()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
