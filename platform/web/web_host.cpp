@@ -135,8 +135,21 @@ class BrowserHost : public WebHost, private PageKeysInWait {
     // Stops a host call that waits or sleeps from running inside takeKeysInWait, where the
     // program is asleep already.
     void mustBeAwake() const;
-    // Moves what the page has gathered (keys, time passed) into the host.
+    // Moves what the page has gathered (keys, time passed) into the host, when it may have
+    // gathered anything.
     void pump();
+    // Hands the page its event loop for `wait` (a wait for a key, a sleep) and returns
+    // what it returns. The page gathers keys and time only then, since it runs one thing at
+    // a time: in between, pump() need not ask it, which saves the answer's drawing two
+    // calls into the page at every step.
+    template <class Wait>
+    auto yieldToPage(const Wait& wait) {
+        pageHasItsTurn_ = true;
+        const auto result = wait();
+        pageHasItsTurn_ = false;
+        pageMayHaveNews_ = true;
+        return result;
+    }
     // Gives the page the screen last presented, when it changed.
     void show();
     // Gives the page the rows of the screen's words that changed, and the typed line.
@@ -167,6 +180,10 @@ class BrowserHost : public WebHost, private PageKeysInWait {
     KeysInWait* keysInWait_ = nullptr;
     bool takingKeysInWait_ = false;
     std::optional<double> catchUpMs_;  // drawing done in the wait that real time must catch up with
+    // Whether the page may have gathered keys or time since the last pump(), and whether it
+    // has its event loop now (it calls the program back from a wait: it may gather more).
+    bool pageMayHaveNews_ = true;
+    bool pageHasItsTurn_ = false;
 };
 
 // The screen goes to the page only when the page can show it, when the program waits or
@@ -285,8 +302,10 @@ DateTime BrowserHost::now() {
 }
 
 bool BrowserHost::waitForKey(double timeoutMs, bool realClock) {
-    const bool typed = page_wait_for_key(
-        timeoutMs, realClock ? 1 : 0, keysInWait_ ? static_cast<PageKeysInWait*>(this) : nullptr);
+    const bool typed = yieldToPage([&] {
+        return page_wait_for_key(timeoutMs, realClock ? 1 : 0,
+                                 keysInWait_ ? static_cast<PageKeysInWait*>(this) : nullptr);
+    });
     // The drawing of keys taken in the wait is caught up with here, where the program may sleep.
     if (catchUpMs_) {
         const double untilMs = *catchUpMs_;
@@ -351,7 +370,10 @@ void BrowserHost::sleepUntil(double untilMs) {
     show();
     for (double left = untilMs - emscripten_get_now(); left > 0;
          left = untilMs - emscripten_get_now()) {
-        emscripten_sleep(static_cast<unsigned>(std::ceil(left)));
+        yieldToPage([&] {
+            emscripten_sleep(static_cast<unsigned>(std::ceil(left)));
+            return true;
+        });
     }
     pump();
 }
@@ -386,12 +408,17 @@ void BrowserHost::waitForRestart(const FrameView& frame) {
     mustBeAwake();
     present(frame);
     show();
-    page_wait_for_restart();
+    yieldToPage([] {
+        page_wait_for_restart();
+        return true;
+    });
     pump();
     keys_.clear();
 }
 
 void BrowserHost::pump() {
+    if (!pageMayHaveNews_ && !pageHasItsTurn_) return;
+    pageMayHaveNews_ = false;
     int bytes = 0;
     for (int code; (code = page_take_key(&bytes)) >= 0;) {
         if (code == 0) {
