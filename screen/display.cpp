@@ -3,8 +3,10 @@
 #include "screen/display.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "screen/font.h"
 
@@ -34,7 +36,9 @@ int roundToPixel(float value) {
 Display::Display(platform::Host& host, platform::CharacterSet characters)
     : host_(host),
       characters_(characters),
-      pixels_(static_cast<std::size_t>(kScreenWidth * kScreenHeight), 0) {}
+      pixels_(static_cast<std::size_t>(kScreenWidth * kScreenHeight), 0) {
+    glyphs_.fill(kNoGlyph);
+}
 
 void Display::step(double cost) {
     pendingCost_ += cost;
@@ -55,13 +59,17 @@ std::uint8_t Display::attributeOf(int colour) const {
 void Display::plot(int x, int y, std::uint8_t attribute) {
     if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
     pixels_[static_cast<std::size_t>(y * kScreenWidth + x)] = attribute;
-    cells_[static_cast<std::size_t>(y / 8 * kTextColumns + x / 8)] = 0;
+    const auto cell = static_cast<std::size_t>(y / 8 * kTextColumns + x / 8);
+    cells_[cell] = 0;
+    glyphs_[cell] = kNoGlyph;
 }
 
 void Display::blankCells(int left, int top, int right, int bottom) {
     for (int row = top / 8; row <= bottom / 8; ++row) {
         const auto begin = cells_.begin() + row * kTextColumns;
         std::fill(begin + left / 8, begin + right / 8 + 1, 0);
+        const auto glyphs = glyphs_.begin() + row * kTextColumns;
+        std::fill(glyphs + left / 8, glyphs + right / 8 + 1, kNoGlyph);
     }
 }
 
@@ -75,6 +83,7 @@ void Display::setScreenMode(ScreenMode mode) {
 void Display::clearScreen() {
     std::fill(pixels_.begin(), pixels_.end(), 0);
     cells_.fill(0);
+    glyphs_.fill(kNoGlyph);
     touchRows(0, kScreenHeight - 1);
     cursorRow_ = 1;
     cursorColumn_ = 1;
@@ -92,6 +101,8 @@ void Display::scrollUp() {
     std::fill(pixels_.end() - rowBytes, pixels_.end(), 0);
     std::move(cells_.begin() + kTextColumns, cells_.end(), cells_.begin());
     std::fill(cells_.end() - kTextColumns, cells_.end(), 0);
+    std::move(glyphs_.begin() + kTextColumns, glyphs_.end(), glyphs_.begin());
+    std::fill(glyphs_.end() - kTextColumns, glyphs_.end(), kNoGlyph);
     touchRows(0, kScreenHeight - 1);
 }
 
@@ -103,15 +114,30 @@ void Display::newRow() {
 }
 
 void Display::putGlyph(int row, int column, unsigned char character) {
-    const Glyph& glyph = glyphOf(characters_, character);
     const std::uint8_t lit = attributeOf(foreground_);
+    const auto cell = static_cast<std::size_t>((row - 1) * kTextColumns + column - 1);
+    if (glyphs_[cell] == glyphKey(character, lit)) return;  // there already, to the pixel
+    glyphs_[cell] = glyphKey(character, lit);
+    cells_[cell] = character;
+    const Glyph& glyph = glyphOf(characters_, character);
     const int x0 = 8 * (column - 1);
     const int y0 = 8 * (row - 1);
     touchRows(y0, y0 + 7);
-    cells_[static_cast<std::size_t>((row - 1) * kTextColumns + column - 1)] = character;
+    // A glyph row's eight bits become its eight pixels at once: 0 or 1 each, times the
+    // colour.
+    static constexpr auto kSpread = [] {
+        std::array<std::uint64_t, 256> spread{};
+        for (std::size_t bits = 0; bits < spread.size(); ++bits) {
+            for (std::size_t c = 0; c < 8; ++c) {
+                const std::size_t byte = std::endian::native == std::endian::little ? c : 7 - c;
+                if (bits & (0x80u >> c)) spread[bits] |= std::uint64_t{1} << (8 * byte);
+            }
+        }
+        return spread;
+    }();
     for (int r = 0; r < 8; ++r) {
-        std::uint8_t* out = &pixels_[static_cast<std::size_t>((y0 + r) * kScreenWidth + x0)];
-        for (int c = 0; c < 8; ++c) out[c] = (glyph[r] & (0x80 >> c)) ? lit : 0;
+        const std::uint64_t dots = kSpread[glyph[static_cast<std::size_t>(r)]] * lit;
+        std::memcpy(&pixels_[static_cast<std::size_t>((y0 + r) * kScreenWidth + x0)], &dots, 8);
     }
 }
 
@@ -215,6 +241,7 @@ void Display::underlineCell(int row, int column) {
         touchRows(y, y);
         std::fill_n(pixels_.begin() + y * kScreenWidth + 8 * (column - 1), 8,
                     attributeOf(foreground_));
+        glyphs_[static_cast<std::size_t>((row - 1) * kTextColumns + column - 1)] = kNoGlyph;
     }
     step(kCostLine);
 }

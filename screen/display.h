@@ -104,6 +104,14 @@ class Display {
     // What was printed into each text cell, so that a host can hand the screen's words on
     // as text; a cell that anything else draws on is blanked (0).
     std::array<unsigned char, kTextRows * kTextColumns> cells_{};
+    // The glyph each text cell shows exactly, character and colour (glyphKey), so that
+    // printing it there again draws nothing: the line being typed is printed whole at
+    // every key. kNoGlyph where anything else has drawn on the cell since.
+    static constexpr std::uint16_t kNoGlyph = 0xFFFF;
+    static constexpr std::uint16_t glyphKey(unsigned char character, std::uint8_t lit) {
+        return static_cast<std::uint16_t>(lit << 8 | character);
+    }
+    std::array<std::uint16_t, kTextRows * kTextColumns> glyphs_;
     std::string typed_;
     ScreenMode mode_ = ScreenMode::Mono640;
     int foreground_ = 1;

@@ -255,6 +255,62 @@ TEST_F(DisplayTest, TextCellsKeepOnlyTheCharactersStillShown) {
     EXPECT_EQ(row(3), "ABCDEF");  // the scroll moved the text up with its pixels
 }
 
+// Printing what a cell already shows draws nothing (the line being typed is printed whole
+// at every key), so whatever else drew on a cell since, or a change of colour, must make the
+// next print draw it whole again.
+TEST_F(DisplayTest, PrintingAgainRedrawsEveryCellNotShownAsPrinted) {
+    struct Case {
+        const char* what;
+        std::function<void(Display&)> draw;
+        int colour;  // of the second print
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Display&) {}, 2},
+        {"a line across one cell", [](Display& s) { s.drawLine(9, 36, 14, 36); }, 2},
+        {"a slanted line", [](Display& s) { s.drawLine(4, 33, 20, 38, 5); }, 2},
+        {"a box's corner", [](Display& s) { s.drawBox(30, 39, 60, 60); }, 2},
+        {"a filled box", [](Display& s) { s.drawFilledBox(16, 0, 23, 32); }, 2},
+        {"a filled box of the background", [](Display& s) { s.drawFilledBox(0, 32, 47, 39, 0); },
+         2},
+        {"a circle's outline", [](Display& s) { s.drawCircle(12, 36, 2); }, 2},
+        {"the typing bar", [](Display& s) { s.underlineCell(5, 2); }, 2},
+        {"other letters", [](Display& s) { s.moveCursor(5, 2), s.printLine("xyz"); }, 2},
+        {"a clear", [](Display& s) { s.clearScreen(); }, 2},
+        {"a scroll", [](Display& s) { s.moveCursor(25, 1), s.printLine("a"), s.printLine("b"); },
+         2},
+        {"another colour", [](Display&) {}, 4},
+    };
+    // Row 5's six cells as a screen that shows nothing else would show them.
+    auto printed = [](Display& s, int colour) {
+        s.setColours(colour, 0);
+        s.moveCursor(5, 1);
+        s.printLine("ABCDEF");
+    };
+    auto cells = [](const Display& s) {
+        std::vector<int> pixels;
+        for (int y = 32; y < 40; ++y)
+            for (int x = 0; x < 48; ++x) pixels.push_back(s.readPixel(x, y));
+        return pixels;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.setScreenMode(ScreenMode::Colour640);
+        d.moveCursor(6, 1);
+        d.printLine("GHIJKL");
+        printed(d, 2);
+        c.draw(d);
+        printed(d, c.colour);
+        dumo::testing::TestSession other;
+        other.display().setScreenMode(ScreenMode::Colour640);
+        printed(other.display(), c.colour);
+        EXPECT_EQ(cells(d), cells(other.display()));
+    }
+    // What stands there already is not drawn again: the frame reports no row changed.
+    d.present();
+    printed(d, 4);
+    EXPECT_GT(d.frame().changedTop, d.frame().changedBottom);
+}
+
 // The typing bar is the line the editor drew before: the cell's bottom pixel row.
 TEST_F(DisplayTest, TheTypingBarLightsTheCellsBottomRow) {
     d.moveCursor(5, 2);
