@@ -40,8 +40,6 @@ struct DialogueState {
 
     // Owned by single parts of the program.
     Topic keywordTopic = Topic::Question;
-    std::string messageTail;
-    std::string lastWordUpper;
     std::string wordMemory;        // phrases already quoted back, each after a blank
     screen::LetterLayout letters;  // big letters: line width, scale, current line length
     int colourScheme = 0;

@@ -33,23 +33,18 @@ void drawVariant(Session& session, int spread, int offset) {
     avoidRepeat(session);
 }
 
-void takeMessageTail(Session& session) {
-    auto& st = session.state;
-    std::string_view tail = st.message;
+TailEcho messageTail(std::string_view message) {
+    TailEcho tail{message};
     // Each drop capitalises what is left, but only the last remainder keeps its first
     // character: an earlier one is either dropped with its word or a blank.
-    const bool dropped = dropLeadingWords(tail, 14);
-    st.messageTail.assign(tail);
-    if (dropped) capitaliseFirstInPlace(session.edition, st.messageTail);
+    tail.capitalised = dropLeadingWords(tail.text, 14);
+    return tail;
 }
 
-void takeLastWordUpper(Session& session) {
-    auto& st = session.state;
-    std::string_view words = st.message;
-    while (!words.empty() && words.back() == ' ') words.remove_suffix(1);
-    dropLeadingWords(words, 7);
-    st.lastWordUpper.clear();
-    appendInUpperCase(session.edition, st.lastWordUpper, words);
+std::string_view lastWords(std::string_view message) {
+    while (!message.empty() && message.back() == ' ') message.remove_suffix(1);
+    dropLeadingWords(message, 7);
+    return message;
 }
 
 }  // namespace dumo::engine

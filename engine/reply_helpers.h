@@ -4,6 +4,8 @@
 // and the two echoes that cut from the user's message the piece a reply quotes back.
 #pragma once
 
+#include <string_view>
+
 #include "engine/session.h"
 
 namespace dumo::engine {
@@ -14,11 +16,16 @@ namespace dumo::engine {
 void avoidRepeat(Session& session);
 // variantNumber = integer part of (random x spread) + offset, then the anti-repeat rule.
 void drawVariant(Session& session, int spread, int offset = 0);
-// messageTail: the end of `message`, whole words dropped from the front while it is longer
-// than 14 characters and holds a blank, its first character then in upper case.
-void takeMessageTail(Session& session);
-// lastWordUpper: `message` without trailing blanks, whole words dropped from the front
-// while it is longer than 7 characters and holds a blank, all in upper case.
-void takeLastWordUpper(Session& session);
+// The end of `message` a reply echoes: whole words dropped from the front while it is
+// longer than 14 characters and holds a blank. When a word was dropped, the echo's first
+// character goes in upper case.
+struct TailEcho {
+    std::string_view text;
+    bool capitalised = false;
+};
+TailEcho messageTail(std::string_view message);
+// `message` without trailing blanks, whole words dropped from the front while it is longer
+// than 7 characters and holds a blank: the last words a reply echoes, in upper case.
+std::string_view lastWords(std::string_view message);
 
 }  // namespace dumo::engine

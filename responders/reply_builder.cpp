@@ -28,7 +28,7 @@ void appendInUpperCase(engine::Edition edition, engine::ReplyText& out, std::str
     for (const char c : text) *to++ = static_cast<char>(upper[static_cast<unsigned char>(c)]);
 }
 
-void appendPieces(engine::Session& session, std::span<const Part> pieces, Phrases phrases,
+void appendPieces(engine::Session& session, std::span<const Part> pieces, const Phrases& phrases,
                   engine::ReplyText& out) {
     auto& st = session.state;
     const engine::Edition upper = session.edition;
@@ -49,17 +49,22 @@ void appendPieces(engine::Session& session, std::span<const Part> pieces, Phrase
             case UpperMessage:
                 appendInUpperCase(upper, out, st.message);
                 break;
-            case MessageTail:
-                engine::takeMessageTail(session);
-                out += st.messageTail;
+            case MessageTail: {
+                const engine::TailEcho tail = engine::messageTail(st.message);
+                if (tail.capitalised && !tail.text.empty()) {
+                    appendInUpperCase(upper, out, tail.text.substr(0, 1));
+                    out += tail.text.substr(1);
+                } else {
+                    out += tail.text;
+                }
                 break;
+            }
             case UpperMessageTail:
-                engine::takeMessageTail(session);
-                appendInUpperCase(upper, out, st.messageTail);
+                // The capital the tail may take is in the upper case already.
+                appendInUpperCase(upper, out, engine::messageTail(st.message).text);
                 break;
             case LastWordUpper:
-                engine::takeLastWordUpper(session);
-                out += st.lastWordUpper;
+                appendInUpperCase(upper, out, engine::lastWords(st.message));
                 break;
             case MatchedFragment:
                 out += st.matchedFragment;
@@ -84,24 +89,28 @@ std::string buildReply(engine::Session& session, const Row& row, Phrases phrases
     return std::string(out.view());
 }
 
-void replyFromRow(engine::Session& session, const Row& row, Phrases phrases) {
-    engine::ReplyText& reply = session.state.reply;
-    const std::span<const Part> pieces = row.pieces();
-    if (row.extendsReply) {
-        appendPieces(session, pieces.subspan(1), phrases, reply);
-        return;
-    }
-    if (!row.quotesReply) {
-        reply.clear();
-        appendPieces(session, pieces, phrases, reply);
-        return;
-    }
-    // Built beside the reply it quotes, then swapped in: both keep their room, so that a
-    // turn allocates nothing once the texts have grown.
+namespace {
+// Built beside the reply it quotes, then swapped in: both keep their room, so that a turn
+// allocates nothing once the texts have grown.
+[[gnu::noinline]] void replyQuotingTheReply(engine::Session& session, const Row& row,
+                                            const Phrases& phrases) {
     engine::ReplyText& draft = session.replyDraft;
     draft.clear();
-    appendPieces(session, pieces, phrases, draft);
-    reply.swap(draft);
+    appendPieces(session, row.pieces(), phrases, draft);
+    session.state.reply.swap(draft);
+}
+}  // namespace
+
+void replyFromRow(engine::Session& session, const Row& row, Phrases phrases) {
+    engine::ReplyText& reply = session.state.reply;
+    if (row.extendsReply) {
+        appendPieces(session, row.pieces().subspan(1), phrases, reply);
+    } else if (row.quotesReply) {
+        replyQuotingTheReply(session, row, phrases);
+    } else {
+        reply.clear();
+        appendPieces(session, row.pieces(), phrases, reply);
+    }
 }
 
 void replyFromTable(engine::Session& session, std::span<const Row> table, Phrases phrases) {

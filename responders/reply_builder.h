@@ -22,9 +22,9 @@ enum class Piece : unsigned char {
     UpperUserName,     // in upper case
     Message,           // the message in the form the analysis left it
     UpperMessage,      // the message in upper case
-    MessageTail,       // takeMessageTail, then messageTail
-    UpperMessageTail,  // takeMessageTail, then messageTail in upper case
-    LastWordUpper,     // takeLastWordUpper, then lastWordUpper
+    MessageTail,       // the message's tail (messageTail), its capital taken
+    UpperMessageTail,  // the same in upper case
+    LastWordUpper,     // the message's last words (lastWords) in upper case
     MatchedFragment,   // the keyword fragment, blanks included
     Reply,             // the reply as it stands before this row replaces it
     Phrase,            // the responder's own working text (a quoted phrase, a verb, ...)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
+#include "responders/reply_builder.h"
 #include "responders/reply_test_support.h"
 
 namespace dumo::engine {
@@ -22,12 +23,12 @@ struct EchoCase {
 class Echoes : public ::testing::TestWithParam<EchoCase> {};
 
 TEST_P(Echoes, CutTheEndOfTheMessage) {
+    using enum responders::Piece;
     const EchoCase& c = GetParam();
     ReplySession t(Topic::None, c.message, "", c.edition);
-    takeMessageTail(t.session);
-    takeLastWordUpper(t.session);
-    EXPECT_EQ(t.state().messageTail, c.tail);
-    EXPECT_EQ(t.state().lastWordUpper, c.lastWord);
+    EXPECT_EQ(responders::buildReply(t.session, {MessageTail}), c.tail);
+    EXPECT_EQ(responders::buildReply(t.session, {UpperMessageTail}), toUpper(c.edition, c.tail));
+    EXPECT_EQ(responders::buildReply(t.session, {LastWordUpper}), c.lastWord);
     EXPECT_EQ(t.state().message, c.message);
 }
 
