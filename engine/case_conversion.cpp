@@ -82,6 +82,10 @@ const CaseTable& upperCaseTable(Edition edition) {
     return upperTable(edition);
 }
 
+const CaseTable& lowerCaseTable(Edition edition) {
+    return lowerTable(edition);
+}
+
 unsigned char toUpper(Edition edition, unsigned char c) {
     return upperTable(edition)[c];
 }

@@ -20,8 +20,9 @@ constexpr platform::CharacterSet characterSet(Edition edition) {
                                  : platform::CharacterSet::Cp437;
 }
 
-// The edition's upper case of every byte, for a pass that does more than convert.
+// The edition's upper and lower case of every byte, for a pass that does more than convert.
 const std::array<unsigned char, 256>& upperCaseTable(Edition edition);
+const std::array<unsigned char, 256>& lowerCaseTable(Edition edition);
 unsigned char toUpper(Edition edition, unsigned char c);
 unsigned char toLower(Edition edition, unsigned char c);
 void toUpperInPlace(Edition edition, std::string& text);

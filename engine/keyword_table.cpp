@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/byte_blocks.h"
 #include "engine/session.h"
 
 namespace dumo::engine {
@@ -144,9 +145,8 @@ bool sameBytes(const char* a, const char* b, std::size_t n) {
 // The first blank-led row below `best` that starts with `head` (a blank and the three
 // characters after it) and goes on with `rest`, where `left` characters from the blank on
 // are in the text; or `best`.
-std::size_t blankLedRow(std::uint32_t head, const char* rest, std::size_t left, std::size_t best) {
-    const Slot& slot = kIndex.slots[slotOf(head, kIndex.multiplier)];
-    if (slot.head != head) return best;
+[[gnu::noinline]] std::size_t rowInSlot(const Slot& slot, const char* rest, std::size_t left,
+                                        std::size_t best) {
     for (std::size_t e = slot.first; e < slot.first + slot.count; ++e) {
         const std::size_t row = kIndex.rows[e];
         if (row >= best) break;
@@ -154,6 +154,11 @@ std::size_t blankLedRow(std::uint32_t head, const char* rest, std::size_t left, 
         if (f.size() <= left && sameBytes(f.data() + 4, rest, f.size() - 4)) return row;
     }
     return best;
+}
+inline std::size_t blankLedRow(std::uint32_t head, const char* rest, std::size_t left,
+                               std::size_t best) {
+    const Slot& slot = kIndex.slots[slotOf(head, kIndex.multiplier)];
+    return slot.head == head ? rowInSlot(slot, rest, left, best) : best;
 }
 
 // The bytes the one-character fragments are, as one range of ASCII without 0, so that a
@@ -175,71 +180,92 @@ constexpr ByteRange kSingleRange = [] {
 static_assert(0 < kSingleRange.low && kSingleRange.low <= kSingleRange.high &&
                   kSingleRange.high < 0x80,
               "the one-character fragments are no range of ASCII without 0");
+static_assert('0' <= kSingleRange.low && kSingleRange.high <= '9',
+              "a line without digits must hold no one-character fragment");
 
-// Eight bytes at a time: in each, the high bit of a byte marks it.
-using Word = std::uint64_t;
-constexpr Word kEachByte = 0x0101010101010101ULL;
-constexpr Word kLowSeven = 0x7F7F7F7F7F7F7F7FULL;
-constexpr Word kHighBits = 0x8080808080808080ULL;
-
-constexpr Word zeroBytes(Word w) {
-    return ~(((w & kLowSeven) + kLowSeven) | w | kLowSeven);
-}
-constexpr Word bytesInSingleRange(Word w) {
-    const Word low7 = w & kLowSeven;
-    const Word atLeastLow = low7 + kEachByte * (0x80u - kSingleRange.low);
-    const Word aboveHigh = low7 + kEachByte * (0x7Fu - kSingleRange.high);
-    return atLeastLow & ~aboveHigh & ~w & kHighBits;
+// The row a blank before the text starts, below `best`.
+std::size_t leadingRow(std::string_view text, std::size_t best) {
+    if (text.size() < 3) return best;
+    const char head[4] = {' ', text[0], text[1], text[2]};
+    return blankLedRow(headOf(head), text.data() + 3, text.size() + 1, best);
 }
 
-// The `count` (1 to 8) bytes at `p` as a word, the missing high bytes 0 (neither a blank
-// nor a one-character fragment).
-Word wordAt(const char* p, std::size_t count, const char* textStart) {
-    Word w = 0;
-    if (count == 8 || p - textStart >= 8 - static_cast<std::ptrdiff_t>(count)) {
-        // The eight bytes that end where these do, the earlier ones shifted out.
-        std::memcpy(&w, p + count - 8, sizeof w);
-        return count == 8 ? w : w >> (8 * (8 - count));
+// The first row below `best` that the blanks in `blanks` lead, bit j being a blank at
+// `base` + j: only a blank with three characters after it can lead a fragment.
+std::size_t rowAtBlanks(std::string_view text, std::size_t base, std::uint64_t blanks,
+                        std::size_t best) {
+    const std::size_t size = text.size();
+    if (size < base + 4) return best;
+    if (const std::size_t starts = size - 3 - base; starts < 64)
+        blanks &= (std::uint64_t{1} << starts) - 1;
+    for (; blanks != 0; blanks &= blanks - 1) {
+        const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(blanks));
+        std::uint32_t head;
+        std::memcpy(&head, text.data() + at, sizeof head);
+        best = blankLedRow(head, text.data() + at + 4, size - at, best);
     }
-    for (std::size_t i = count; i-- > 0;) w = w << 8 | static_cast<unsigned char>(p[i]);
+    return best;
+}
+
+// The first one-character row below `best`.
+std::size_t singleRow(std::string_view text, std::size_t best) {
+    std::uint64_t singles = 0;
+    for (const char c : text) singles |= kIndex.singleBit[static_cast<unsigned char>(c)];
+    if (singles == 0) return best;
+    return std::min<std::size_t>(
+        best, kIndex.rowOfBit[static_cast<std::size_t>(std::countr_zero(singles))]);
+}
+
+// The blanks of up to 64 bytes at `p`, bit j for byte j, and whether one of them may be a
+// one-character fragment.
+struct Window {
+    std::uint64_t blanks = 0;
+    bool maybeSingles = false;
+};
+
+Window windowAt(const char* p, std::size_t n) {
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(p);
+    Window w;
+#ifdef DUMO_BYTE_BLOCKS
+    blocks::Block singles = _mm_setzero_si128();
+    const auto mark = [&](blocks::Block b, std::size_t at) {
+        w.blanks |= std::uint64_t{blocks::bitsOf(blocks::equal(b, ' '))} << at;
+        singles = _mm_or_si128(singles, blocks::within(b, kSingleRange.low, kSingleRange.high));
+    };
+    std::size_t at = 0;
+    for (; at + blocks::kBlock <= n; at += blocks::kBlock) mark(blocks::load(bytes + at), at);
+    if (at < n) mark(blocks::loadShort(bytes + at, n - at), at);  // its zeros mark nothing
+    w.maybeSingles = blocks::bitsOf(singles) != 0;
+#else
+    for (std::size_t at = 0; at < n; ++at) {
+        w.blanks |= std::uint64_t{bytes[at] == ' '} << at;
+        w.maybeSingles |= bytes[at] >= kSingleRange.low && bytes[at] <= kSingleRange.high;
+    }
+#endif
     return w;
 }
 
-// One pass, eight bytes at a time: a blank with at least three characters after it may
-// start a blank-led fragment (they are four characters or more); the bytes are looked up
-// as one-character fragments only when one of them is in their range. With `blankBefore`
-// the text is read as if a blank stood before it.
+// The first row whose fragment occurs in the text, with `blankBefore` read as if a blank
+// stood before it: the blanks found 64 bytes at a time.
 template <bool blankBefore>
 std::size_t firstRowIn(std::string_view text) {
-    const char* const data = text.data();
-    const std::size_t size = text.size();
-    std::size_t blankLed = kKeywordEndRow;
-    if (blankBefore && size >= 3) {
-        const char head[4] = {' ', data[0], data[1], data[2]};
-        blankLed = blankLedRow(headOf(head), data + 3, size + 1, blankLed);
+    std::size_t best = blankBefore ? leadingRow(text, kKeywordEndRow) : kKeywordEndRow;
+    bool maybeSingles = false;
+    for (std::size_t base = 0; base < text.size(); base += 64) {
+        const Window w =
+            windowAt(text.data() + base, std::min<std::size_t>(64, text.size() - base));
+        maybeSingles |= w.maybeSingles;
+        best = rowAtBlanks(text, base, w.blanks, best);
     }
-    const std::size_t starts = size >= 4 ? size - 3 : 0;  // where a blank may lead a fragment
-    Word maybeSingles = 0;
-    for (std::size_t from = 0; from < size; from += 8) {
-        const Word w = wordAt(data + from, std::min<std::size_t>(8, size - from), data);
-        maybeSingles |= bytesInSingleRange(w);
-        for (Word blanks = zeroBytes(w ^ (kEachByte * ' ')); blanks != 0; blanks &= blanks - 1) {
-            const std::size_t at = from + static_cast<std::size_t>(std::countr_zero(blanks)) / 8;
-            if (at >= starts) break;
-            std::uint32_t head;
-            std::memcpy(&head, data + at, sizeof head);
-            blankLed = blankLedRow(head, data + at + 4, size - at, blankLed);
-        }
-    }
-    std::uint64_t singles = 0;
-    if (maybeSingles != 0) {
-        for (std::size_t at = 0; at < size; ++at)
-            singles |= kIndex.singleBit[static_cast<unsigned char>(data[at])];
-    }
-    const std::size_t single =
-        singles != 0 ? kIndex.rowOfBit[static_cast<std::size_t>(std::countr_zero(singles))]
-                     : kKeywordEndRow;
-    return single < blankLed ? single : blankLed;
+    return maybeSingles ? singleRow(text, best) : best;
+}
+
+void setFoundRow(Session& session, std::size_t row) {
+    auto& st = session.state;
+    const KeywordRow& found = kKeywordTable[row];
+    st.matchedFragment = found.fragment;
+    st.keywordTopic = found.topic;
+    if (row != kKeywordEndRow) st.topicCode = found.topic;
 }
 
 }  // namespace
@@ -252,13 +278,20 @@ std::size_t findKeywordRowAfterBlank(std::string_view line) {
     return firstRowIn<true>(line);
 }
 
+std::size_t findKeywordRowAfterBlank(std::string_view line, const LineMarks& marks) {
+    if (line.size() > kMarkedBytes) return findKeywordRowAfterBlank(line);
+    std::size_t best = leadingRow(line, kKeywordEndRow);
+    for (std::size_t k = 0; 64 * k < line.size(); ++k)
+        best = rowAtBlanks(line, 64 * k, marks.blanks[k], best);
+    return marks.digits > 0 ? singleRow(line, best) : best;
+}
+
 void scanKeywords(Session& session, std::string_view line) {
-    auto& st = session.state;
-    const std::size_t row = findKeywordRowAfterBlank(line);
-    const KeywordRow& found = kKeywordTable[row];
-    st.matchedFragment = found.fragment;
-    st.keywordTopic = found.topic;
-    if (row != kKeywordEndRow) st.topicCode = found.topic;
+    setFoundRow(session, findKeywordRowAfterBlank(line));
+}
+
+void scanKeywords(Session& session, std::string_view line, const LineMarks& marks) {
+    setFoundRow(session, findKeywordRowAfterBlank(line, marks));
 }
 
 }  // namespace dumo::engine

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "engine/line_marks.h"
 #include "engine/topic.h"
 
 namespace dumo::engine {
@@ -152,10 +153,14 @@ inline constexpr std::size_t kKeywordEndRow = [] {
 std::size_t findKeywordRow(std::string_view text);
 // As findKeywordRow on a blank followed by `line`, without building that text.
 std::size_t findKeywordRowAfterBlank(std::string_view line);
+// The same, for a line whose blanks and digits `marks` already found (markLine).
+std::size_t findKeywordRowAfterBlank(std::string_view line, const LineMarks& marks);
 
 // Looks for the fragments, in table order, in a blank followed by `line` (the upper-case
 // message): the first row found sets topicCode, matchedFragment and keywordTopic. When
 // none is found, topicCode stays and the other two are the end marker's.
 void scanKeywords(Session& session, std::string_view line);
+// The same, for a line that markLine marked.
+void scanKeywords(Session& session, std::string_view line, const LineMarks& marks);
 
 }  // namespace dumo::engine

@@ -62,6 +62,13 @@ std::string randomMessage(std::mt19937& gen) {
     return m;
 }
 
+// The scan given the marks of the line's one pass, as the analysis gives them: the line is
+// in upper case already, so edition A leaves it as it is (its accented bytes too).
+std::size_t markedRowAfterBlank(std::string_view line) {
+    std::string text(line), upper;
+    return findKeywordRowAfterBlank(line, markLine(Edition::A, text, upper, false));
+}
+
 // The line with a blank before it, built by appending: GCC 12 at -O3 takes
 // " " + std::string(...) for an overlapping copy (-Wrestrict).
 std::string afterBlank(std::string_view line) {
@@ -80,6 +87,7 @@ TEST(KeywordScan, OnePassFindsTheSameRowAsTheRowByRowScan) {
         const std::size_t expected = naiveKeywordRow(m);
         ASSERT_EQ(findKeywordRow(m), expected) << '"' << m << '"';
         ASSERT_EQ(findKeywordRowAfterBlank(m), naiveKeywordRow(afterBlank(m))) << '"' << m << '"';
+        ASSERT_EQ(markedRowAfterBlank(m), naiveKeywordRow(afterBlank(m))) << '"' << m << '"';
         if (expected != kKeywordEndRow) ++matched;
         rowsFound.insert(expected);
     }
@@ -104,6 +112,8 @@ TEST(KeywordScan, EveryFragmentAtEveryPlaceFindsTheRowByRowScansRow) {
                      {std::string_view(m), std::string_view(m).substr(0, at + piece.size())}) {
                     ASSERT_EQ(findKeywordRow(line), naiveKeywordRow(line)) << '"' << line << '"';
                     ASSERT_EQ(findKeywordRowAfterBlank(line), naiveKeywordRow(afterBlank(line)))
+                        << '"' << line << '"';
+                    ASSERT_EQ(markedRowAfterBlank(line), naiveKeywordRow(afterBlank(line)))
                         << '"' << line << '"';
                     ++lines;
                 }

@@ -1,0 +1,245 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/line_marks.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/byte_blocks.h"
+#include "platform/cp437.h"
+
+namespace dumo::engine {
+
+namespace {
+constexpr std::string_view kDigits = "1234567890";
+constexpr std::string_view kVowels = "AEIOUY";
+constexpr std::string_view kPunctuation = " !£$%&/()=  ?^*#@-_.:,;<>\""_cp;
+
+// What each byte adds to the four counters, packed in one number: punctuation from bit 0,
+// vowels from bit 16, digits from bit 32, Qs from bit 48, summed over at most 2^16 - 1
+// characters at a time so that no counter runs into the next.
+constexpr int kVowelShift = 16;
+constexpr int kDigitShift = 32;
+constexpr int kQShift = 48;
+constexpr std::uint64_t kCounterMask = (std::uint64_t{1} << kVowelShift) - 1;
+
+consteval std::array<std::uint64_t, 256> makeCounts() {
+    std::array<std::uint64_t, 256> counts{};
+    for (const char c : kPunctuation) counts[static_cast<unsigned char>(c)] = 1;
+    for (const char c : kVowels)
+        counts[static_cast<unsigned char>(c)] = std::uint64_t{1} << kVowelShift;
+    for (const char c : kDigits)
+        counts[static_cast<unsigned char>(c)] = std::uint64_t{1} << kDigitShift;
+    counts['Q'] = std::uint64_t{1} << kQShift;
+    return counts;
+}
+constexpr std::array<std::uint64_t, 256> kCounts = makeCounts();
+
+void addPacked(LineMarks& marks, std::uint64_t packed) {
+    marks.punctuation += static_cast<int>(packed & kCounterMask);
+    marks.vowels += static_cast<int>((packed >> kVowelShift) & kCounterMask);
+    marks.digits += static_cast<int>((packed >> kDigitShift) & kCounterMask);
+    marks.qs += static_cast<int>(packed >> kQShift);
+}
+
+// The blocks test a byte of ASCII for each class by its ranges: they must agree with the
+// lists above.
+constexpr bool isPunctuation(unsigned char u) {
+    const bool digit = u >= '0' && u <= '9';
+    return (u >= ' ' && u <= '@' && !digit && u != '\'' && u != '+') || (u & 0xFE) == '^';
+}
+constexpr bool blockClassesMatchTheLists() {
+    for (unsigned char u = 0; u < 0x80; ++u) {
+        if (isPunctuation(u) != (kCounts[u] == 1)) return false;
+        if ((u >= '0' && u <= '9') != (kCounts[u] == std::uint64_t{1} << kDigitShift)) return false;
+    }
+    return '^' % 2 == 0 && '_' == '^' + 1;
+}
+static_assert(blockClassesMatchTheLists(), "the blocks' character classes differ from the lists");
+static_assert(kVowels == "AEIOUY", "the blocks test these six vowels");
+
+using CaseTable = std::array<unsigned char, 256>;
+
+// The line, its upper case being written, and what the pass does to them. Plain pointers:
+// a store through the strings' own could change their fields.
+struct Line {
+    Edition edition;
+    unsigned char* text;
+    unsigned char* upper;
+    std::size_t size;
+    bool lowerInPlace;
+};
+
+// What a stretch of at most 16 bytes holds; returned, not stored, so that the compiler
+// keeps the block loop's counters in registers.
+struct StretchMarks {
+    std::uint64_t packed = 0;  // the four counters, as kCounts adds them
+    std::uint32_t blanks = 0;  // bit j for a blank at the stretch's byte j
+    bool tripled = false;
+};
+
+// Bytes `from` to `to` (at most 16) one by one through the edition's tables: every byte
+// without SSE2, else a block that holds a byte past ASCII.
+StretchMarks throughTables(const Line& line, std::size_t from, std::size_t to) {
+    const CaseTable& upperTable = upperCaseTable(line.edition);
+    const CaseTable& lowerTable = lowerCaseTable(line.edition);
+    StretchMarks m;
+    int before = from >= 1 ? line.upper[from - 1] : -1;  // -1 equals no byte
+    int twoBefore = from >= 2 ? line.upper[from - 2] : -1;
+    for (std::size_t i = from; i < to; ++i) {
+        const unsigned char u = upperTable[line.text[i]];
+        line.upper[i] = u;
+        if (line.lowerInPlace) line.text[i] = lowerTable[u];
+        m.packed += kCounts[u];
+        m.tripled |= u == before && u == twoBefore;
+        twoBefore = before;
+        before = u;
+        m.blanks |= std::uint32_t{u == ' '} << (i - from);
+    }
+    return m;
+}
+
+void addBlanks(BlankBits& blanks, std::size_t at, std::uint32_t bits) {
+    if (at < kMarkedBytes) blanks[at / 64] |= std::uint64_t{bits} << (at % 64);
+}
+
+#ifdef DUMO_BYTE_BLOCKS
+using blocks::Block;
+
+// The counters of the ASCII blocks, a byte a lane, summed before they can overflow.
+struct BlockCounters {
+    Block punctuation = _mm_setzero_si128();
+    Block vowels = _mm_setzero_si128();
+    Block digits = _mm_setzero_si128();
+    Block qs = _mm_setzero_si128();
+    Block tripled = _mm_setzero_si128();
+    Block previous = _mm_setzero_si128();  // the upper case of the block before
+    int blocks = 0;
+};
+
+// The byte counters in the places of the packed counters: summed in each half of the
+// block, shifted, and the halves added.
+std::uint64_t packedCounts(const BlockCounters& c) {
+    const Block zero = _mm_setzero_si128();
+    const Block packed =
+        _mm_or_si128(_mm_or_si128(_mm_sad_epu8(c.punctuation, zero),
+                                  _mm_slli_epi64(_mm_sad_epu8(c.vowels, zero), kVowelShift)),
+                     _mm_or_si128(_mm_slli_epi64(_mm_sad_epu8(c.digits, zero), kDigitShift),
+                                  _mm_slli_epi64(_mm_sad_epu8(c.qs, zero), kQShift)));
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(packed)) +
+           static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(packed, packed)));
+}
+
+// Sixteen ASCII bytes `c`: counts their upper case `u` and gives it with the bits of its
+// blanks. Only in `lanes` may a triple end.
+inline Block step(BlockCounters& k, Block c, Block lanes, std::uint32_t& blanks) {
+    using blocks::equal, blocks::within, blocks::splat;
+    const Block u = _mm_sub_epi8(c, _mm_and_si128(within(c, 'a', 'z'), splat(0x20)));
+    blanks = blocks::bitsOf(equal(u, ' '));
+    const Block digit = within(u, '0', '9');
+    const Block vowel = _mm_or_si128(_mm_or_si128(_mm_or_si128(equal(u, 'A'), equal(u, 'E')),
+                                                  _mm_or_si128(equal(u, 'I'), equal(u, 'O'))),
+                                     _mm_or_si128(equal(u, 'U'), equal(u, 'Y')));
+    // Punctuation: from the blank to @ but the digits, ' and +; then ^ and _.
+    const Block punctuation = _mm_or_si128(
+        _mm_andnot_si128(_mm_or_si128(digit, _mm_or_si128(equal(u, '\''), equal(u, '+'))),
+                         within(u, ' ', '@')),
+        equal(_mm_and_si128(u, splat(0xFE)), '^'));
+    k.punctuation = _mm_sub_epi8(k.punctuation, punctuation);
+    k.vowels = _mm_sub_epi8(k.vowels, vowel);
+    k.digits = _mm_sub_epi8(k.digits, digit);
+    k.qs = _mm_sub_epi8(k.qs, equal(u, 'Q'));
+    // The two characters before each: this block's shifted, the previous block's last.
+    const Block before = _mm_or_si128(_mm_slli_si128(u, 1), _mm_srli_si128(k.previous, 15));
+    const Block twoBefore = _mm_or_si128(_mm_slli_si128(u, 2), _mm_srli_si128(k.previous, 14));
+    k.tripled =
+        _mm_or_si128(k.tripled, _mm_and_si128(lanes, _mm_and_si128(_mm_cmpeq_epi8(u, before),
+                                                                   _mm_cmpeq_epi8(u, twoBefore))));
+    k.previous = u;
+    ++k.blocks;
+    return u;
+}
+
+Block lowerOf(Block u) {
+    return _mm_add_epi8(u, _mm_and_si128(blocks::within(u, 'A', 'Z'), blocks::splat(0x20)));
+}
+
+LineMarks inBlocks(const Line& line) {
+    constexpr std::size_t kBlock = blocks::kBlock;
+    LineMarks marks;
+    BlankBits blanks{};
+    BlockCounters k;
+    const auto addStretch = [&](std::size_t at, const StretchMarks& m) {
+        addPacked(marks, m.packed);
+        marks.tripled |= m.tripled;
+        addBlanks(blanks, at, m.blanks);
+    };
+    // A triple ends at the third character at the earliest.
+    Block lanes = _mm_set_epi32(-1, -1, -1, static_cast<int>(0xFFFF0000u));
+    std::size_t at = 0;
+    for (; at + kBlock <= line.size; at += kBlock) {
+        const Block c = blocks::load(line.text + at);
+        if (blocks::bitsOf(c) != 0) {
+            addStretch(at, throughTables(line, at, at + kBlock));
+            k.previous = blocks::load(line.upper + at);
+        } else {
+            std::uint32_t bits;
+            const Block u = step(k, c, lanes, bits);
+            addBlanks(blanks, at, bits);
+            blocks::store(line.upper + at, u);
+            if (line.lowerInPlace) blocks::store(line.text + at, lowerOf(u));
+            if (k.blocks == 255) {  // before a byte counter overflows
+                addPacked(marks, packedCounts(k));
+                k.punctuation = k.vowels = k.digits = k.qs = _mm_setzero_si128();
+                k.blocks = 0;
+            }
+        }
+        lanes = _mm_set1_epi8(-1);
+    }
+    if (const std::size_t left = line.size - at; left > 0) {
+        const Block c = blocks::loadShort(line.text + at, left);
+        if (blocks::bitsOf(c) != 0) {
+            addStretch(at, throughTables(line, at, line.size));
+        } else {
+            // The zeros after the line are in no class; only triples need keeping out.
+            alignas(kBlock) static constexpr unsigned char kRamp[2 * kBlock] = {
+                255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+            std::uint32_t bits;
+            const Block u =
+                step(k, c, _mm_and_si128(lanes, blocks::load(kRamp + kBlock - left)), bits);
+            addBlanks(blanks, at, bits);
+            blocks::storeShort(line.upper + at, u, left);
+            if (line.lowerInPlace) blocks::storeShort(line.text + at, lowerOf(u), left);
+        }
+    }
+    addPacked(marks, packedCounts(k));
+    marks.tripled |= blocks::bitsOf(k.tripled) != 0;
+    marks.blanks = blanks;
+    return marks;
+}
+#else
+LineMarks byteByByte(const Line& line) {
+    LineMarks marks;
+    for (std::size_t at = 0; at < line.size; at += 16) {
+        const StretchMarks m = throughTables(line, at, std::min(line.size, at + 16));
+        addPacked(marks, m.packed);
+        marks.tripled |= m.tripled;
+        addBlanks(marks.blanks, at, m.blanks);
+    }
+    return marks;
+}
+#endif
+}  // namespace
+
+LineMarks markLine(Edition edition, std::string& line, std::string& upper, bool lowerInPlace) {
+    upper.resize(line.size());
+    const Line l = {edition, reinterpret_cast<unsigned char*>(line.data()),
+                    reinterpret_cast<unsigned char*>(upper.data()), line.size(), lowerInPlace};
+#ifdef DUMO_BYTE_BLOCKS
+    return inBlocks(l);
+#else
+    return byteByByte(l);
+#endif
+}
+
+}  // namespace dumo::engine

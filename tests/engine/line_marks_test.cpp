@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/line_marks.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "platform/cp437.h"
+
+namespace dumo::engine {
+
+namespace {
+// The marks worked out a character at a time, as the rules read.
+LineMarks plainMarks(std::string_view upper) {
+    constexpr std::string_view kPunctuation = " !£$%&/()=  ?^*#@-_.:,;<>\""_cp;
+    LineMarks m;
+    for (std::size_t i = 0; i < upper.size(); ++i) {
+        const char c = upper[i];
+        m.punctuation += kPunctuation.find(c) != std::string_view::npos;
+        m.vowels += std::string_view("AEIOUY").find(c) != std::string_view::npos;
+        m.digits += c >= '0' && c <= '9';
+        m.qs += c == 'Q';
+        m.tripled |= i >= 2 && c == upper[i - 1] && c == upper[i - 2];
+        if (c == ' ' && i < kMarkedBytes) m.blanks[i / 64] |= std::uint64_t{1} << (i % 64);
+    }
+    return m;
+}
+
+// Lines of every length up to past kMarkedBytes, so that every place in a block and the
+// partial last block are met: letters of both cases, accented ones (bytes past ASCII),
+// digits, punctuation, blanks, the bytes next to the classes' ranges, runs of one
+// character.
+std::string randomLine(std::mt19937& gen) {
+    constexpr std::string_view kBytes =
+        "abcdeiouyqzAEIOUYQZ   0123456789!?.,;:'+@^_`[{~\x7F\x01/&\"#*()<>=-"
+        "\x85\x8A\x82\x8D\x95\x97\x87\x80\x90\xB7\xD4\xDE\x9C\xFF";
+    std::uniform_int_distribution<std::size_t> length(0, kMarkedBytes + 40),
+        byte(0, kBytes.size() - 1);
+    std::uniform_int_distribution<int> run(0, 12);
+    std::string line;
+    for (const std::size_t n = length(gen); line.size() < n;) {
+        const char c = kBytes[byte(gen)];
+        line.append(run(gen) == 0 ? 3 : 1, c);
+    }
+    return line;
+}
+}  // namespace
+
+TEST(LineMarks, OnePassGivesTheCasesAndTheMarksOfACharacterAtATime) {
+    std::mt19937 gen(2026);
+    for (int i = 0; i < 20000; ++i) {
+        const Edition e = i % 2 == 0 ? Edition::A : Edition::B;
+        const std::string typed = randomLine(gen);
+        const bool lowerInPlace = i % 3 != 0;
+        std::string line = typed;
+        std::string upper = "A LONGER LINE THAT WAS THERE BEFORE";
+        const LineMarks m = markLine(e, line, upper, lowerInPlace);
+        const std::string expectedUpper = toUpper(e, typed);
+        ASSERT_EQ(upper, expectedUpper) << '"' << typed << '"';
+        ASSERT_EQ(line, lowerInPlace ? toLower(e, expectedUpper) : typed) << '"' << typed << '"';
+        const LineMarks expected = plainMarks(expectedUpper);
+        ASSERT_EQ(m.punctuation, expected.punctuation) << '"' << typed << '"';
+        ASSERT_EQ(m.vowels, expected.vowels) << '"' << typed << '"';
+        ASSERT_EQ(m.digits, expected.digits) << '"' << typed << '"';
+        ASSERT_EQ(m.qs, expected.qs) << '"' << typed << '"';
+        ASSERT_EQ(m.tripled, expected.tripled) << '"' << typed << '"';
+        ASSERT_EQ(m.blanks, expected.blanks) << '"' << typed << '"';
+    }
+}
+
+// Long lines: the byte counters of the blocks are summed before they overflow.
+TEST(LineMarks, CountsHoldOverThousandsOfBlocks) {
+    std::string line;
+    for (int i = 0; i < 3000; ++i) line += "Ab1 q,\x85xyzE8.oUZ";  // 16 bytes, one accented
+    for (int i = 0; i < 3000; ++i) line += "ab1 q,exyzE8.oUZ";     // all ASCII
+    std::string upper;
+    const LineMarks m = markLine(Edition::B, line, upper, true);
+    EXPECT_EQ(m.punctuation, 6000 * 3);
+    EXPECT_EQ(m.vowels, 3000 * 5 + 3000 * 6);  // A, Y, E, O, U; in the second half also e
+    EXPECT_EQ(m.digits, 6000 * 2);
+    EXPECT_EQ(m.qs, 6000);
+    EXPECT_FALSE(m.tripled);
+}
+
+}  // namespace dumo::engine
