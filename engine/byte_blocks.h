@@ -50,9 +50,10 @@ inline Block load(const unsigned char* p) {
 inline void store(unsigned char* p, Block b) {
     _mm_storeu_si128(reinterpret_cast<Block*>(p), b);
 }
-// The `n` (1 to 15) bytes at `p`, then zeros.
-inline Block loadShort(const unsigned char* p, std::size_t n) {
-    alignas(kBlock) unsigned char buffer[kBlock] = {};
+// The `n` (1 to 15) bytes at `p`, then the rest of `after`'s.
+inline Block loadShort(const unsigned char* p, std::size_t n, const unsigned char* after) {
+    alignas(kBlock) unsigned char buffer[kBlock];
+    _mm_store_si128(reinterpret_cast<Block*>(buffer), load(after));
     copyShort(buffer, p, n);
     return _mm_load_si128(reinterpret_cast<const Block*>(buffer));
 }

@@ -114,8 +114,7 @@ std::string toLower(Edition edition, std::string_view text) {
     return out;
 }
 
-bool equalsInUpperCase(Edition edition, std::string_view text, std::string_view upper) {
-    if (text.size() != upper.size()) return false;
+bool sameLengthEqualsInUpperCase(Edition edition, std::string_view text, std::string_view upper) {
     const CaseTable& table = upperTable(edition);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (table[static_cast<unsigned char>(text[i])] != static_cast<unsigned char>(upper[i])) {

@@ -29,8 +29,13 @@ void toUpperInPlace(Edition edition, std::string& text);
 void toLowerInPlace(Edition edition, std::string& text);
 std::string toUpper(Edition edition, std::string_view text);
 std::string toLower(Edition edition, std::string_view text);
-// Whether the upper-case form of `text` is `upper`, without building it.
-bool equalsInUpperCase(Edition edition, std::string_view text, std::string_view upper);
+// Whether the upper-case form of `text` is `upper` (of the same length), without building it.
+bool sameLengthEqualsInUpperCase(Edition edition, std::string_view text, std::string_view upper);
+// Whether the upper-case form of `text` is `upper`, without building it. Most texts
+// compared differ in length: that is seen here, without a call.
+inline bool equalsInUpperCase(Edition edition, std::string_view text, std::string_view upper) {
+    return text.size() == upper.size() && sameLengthEqualsInUpperCase(edition, text, upper);
+}
 // Appends `text` to `out` in upper case, building nothing else.
 void appendInUpperCase(Edition edition, std::string& out, std::string_view text);
 // The first character in upper case, the rest as it is.

@@ -23,14 +23,13 @@ bool isShortAnswer(std::string_view message, std::string_view upper) {
 // The character statistics of `m`, the upper-case line of four characters or more, that
 // `marks` marked: spots random typing and digits.
 Topic classifyCharacters(std::string_view m, const LineMarks& marks) {
-    if (marks.qs > 0) {
+    if (marks.hasQ) {
         const auto q = m.find('Q');
         if (q + 1 >= m.size() || m[q + 1] != 'U') return Topic::RandomTyping;
     }
-    const int others =
-        static_cast<int>(m.size()) - marks.punctuation - (marks.vowels + marks.digits);
+    const int others = static_cast<int>(m.size()) - marks.punctuationAndDigits - marks.vowels;
     if (others == 0 || marks.vowels == 0) return Topic::RandomTyping;
-    if (marks.digits > 0) return Topic::Numbers;
+    if (marks.hasDigit) return Topic::Numbers;
     const float ratio = static_cast<float>(others) / static_cast<float>(marks.vowels);
     if (ratio < 0.25f || ratio > 3.0f) return Topic::RandomTyping;
     return marks.tripled ? Topic::RandomTyping : Topic::None;

@@ -44,6 +44,8 @@ struct Slot {
     std::uint32_t head = 0;
     std::uint8_t first = 0;  // into KeywordIndex::rows
     std::uint8_t count = 0;
+    std::uint8_t lowest = 0;    // the first of the rows
+    bool lowestIsHead = false;  // whose fragment is the head alone: it matches at once
 };
 
 // Where the fragments can start. A one-character fragment sets a bit for its character,
@@ -107,6 +109,10 @@ constexpr KeywordIndex buildIndex() {
         const std::string_view f = kKeywordTable[row].fragment;
         if (f.size() == 1) continue;
         Slot& slot = index.slots[slotOf(headOf(f.data()), index.multiplier)];
+        if (slot.count == 0) {
+            slot.lowest = static_cast<std::uint8_t>(row);
+            slot.lowestIsHead = f.size() == 4;
+        }
         index.rows[slot.first + slot.count++] = static_cast<std::uint8_t>(row);
     }
     return index;
@@ -158,7 +164,8 @@ bool sameBytes(const char* a, const char* b, std::size_t n) {
 inline std::size_t blankLedRow(std::uint32_t head, const char* rest, std::size_t left,
                                std::size_t best) {
     const Slot& slot = kIndex.slots[slotOf(head, kIndex.multiplier)];
-    return slot.head == head ? rowInSlot(slot, rest, left, best) : best;
+    if (slot.head != head || slot.lowest >= best) return best;
+    return slot.lowestIsHead ? slot.lowest : rowInSlot(slot, rest, left, best);
 }
 
 // The bytes the one-character fragments are, as one range of ASCII without 0, so that a
@@ -192,8 +199,8 @@ std::size_t leadingRow(std::string_view text, std::size_t best) {
 
 // The first row below `best` that the blanks in `blanks` lead, bit j being a blank at
 // `base` + j: only a blank with three characters after it can lead a fragment.
-std::size_t rowAtBlanks(std::string_view text, std::size_t base, std::uint64_t blanks,
-                        std::size_t best) {
+[[gnu::always_inline]] inline std::size_t rowAtBlanks(std::string_view text, std::size_t base,
+                                                      std::uint64_t blanks, std::size_t best) {
     const std::size_t size = text.size();
     if (size < base + 4) return best;
     if (const std::size_t starts = size - 3 - base; starts < 64)
@@ -223,7 +230,7 @@ struct Window {
     bool maybeSingles = false;
 };
 
-Window windowAt(const char* p, std::size_t n) {
+[[gnu::always_inline]] inline Window windowAt(const char* p, std::size_t n) {
     const auto* const bytes = reinterpret_cast<const unsigned char*>(p);
     Window w;
 #ifdef DUMO_BYTE_BLOCKS
@@ -234,7 +241,8 @@ Window windowAt(const char* p, std::size_t n) {
     };
     std::size_t at = 0;
     for (; at + blocks::kBlock <= n; at += blocks::kBlock) mark(blocks::load(bytes + at), at);
-    if (at < n) mark(blocks::loadShort(bytes + at, n - at), at);  // its zeros mark nothing
+    alignas(blocks::kBlock) static constexpr unsigned char kZeros[blocks::kBlock] = {};
+    if (at < n) mark(blocks::loadShort(bytes + at, n - at, kZeros), at);  // zeros mark nothing
     w.maybeSingles = blocks::bitsOf(singles) != 0;
 #else
     for (std::size_t at = 0; at < n; ++at) {
@@ -283,7 +291,7 @@ std::size_t findKeywordRowAfterBlank(std::string_view line, const LineMarks& mar
     std::size_t best = leadingRow(line, kKeywordEndRow);
     for (std::size_t k = 0; 64 * k < line.size(); ++k)
         best = rowAtBlanks(line, 64 * k, marks.blanks[k], best);
-    return marks.digits > 0 ? singleRow(line, best) : best;
+    return marks.hasDigit ? singleRow(line, best) : best;
 }
 
 void scanKeywords(Session& session, std::string_view line) {

@@ -15,9 +15,9 @@ constexpr std::string_view kDigits = "1234567890";
 constexpr std::string_view kVowels = "AEIOUY";
 constexpr std::string_view kPunctuation = " !£$%&/()=  ?^*#@-_.:,;<>\""_cp;
 
-// What each byte adds to the four counters, packed in one number: punctuation from bit 0,
-// vowels from bit 16, digits from bit 32, Qs from bit 48, summed over at most 2^16 - 1
-// characters at a time so that no counter runs into the next.
+// What each byte adds to the four counters, packed in one number: punctuation and digits
+// from bit 0, vowels from bit 16, digits again from bit 32, Qs from bit 48, summed over at
+// most 2^16 - 1 characters at a time so that no counter runs into the next.
 constexpr int kVowelShift = 16;
 constexpr int kDigitShift = 32;
 constexpr int kQShift = 48;
@@ -29,29 +29,27 @@ consteval std::array<std::uint64_t, 256> makeCounts() {
     for (const char c : kVowels)
         counts[static_cast<unsigned char>(c)] = std::uint64_t{1} << kVowelShift;
     for (const char c : kDigits)
-        counts[static_cast<unsigned char>(c)] = std::uint64_t{1} << kDigitShift;
+        counts[static_cast<unsigned char>(c)] = 1 | std::uint64_t{1} << kDigitShift;
     counts['Q'] = std::uint64_t{1} << kQShift;
     return counts;
 }
 constexpr std::array<std::uint64_t, 256> kCounts = makeCounts();
 
 void addPacked(LineMarks& marks, std::uint64_t packed) {
-    marks.punctuation += static_cast<int>(packed & kCounterMask);
+    marks.punctuationAndDigits += static_cast<int>(packed & kCounterMask);
     marks.vowels += static_cast<int>((packed >> kVowelShift) & kCounterMask);
-    marks.digits += static_cast<int>((packed >> kDigitShift) & kCounterMask);
-    marks.qs += static_cast<int>(packed >> kQShift);
+    marks.hasDigit |= ((packed >> kDigitShift) & kCounterMask) != 0;
+    marks.hasQ |= (packed >> kQShift) != 0;
 }
 
-// The blocks test a byte of ASCII for each class by its ranges: they must agree with the
-// lists above.
-constexpr bool isPunctuation(unsigned char u) {
-    const bool digit = u >= '0' && u <= '9';
-    return (u >= ' ' && u <= '@' && !digit && u != '\'' && u != '+') || (u & 0xFE) == '^';
-}
+// The blocks test a byte of ASCII for punctuation and digits by ranges: from the blank to @
+// but ' and +; then ^ and _. They must agree with the lists above.
 constexpr bool blockClassesMatchTheLists() {
     for (unsigned char u = 0; u < 0x80; ++u) {
-        if (isPunctuation(u) != (kCounts[u] == 1)) return false;
-        if ((u >= '0' && u <= '9') != (kCounts[u] == std::uint64_t{1} << kDigitShift)) return false;
+        const bool punctuationOrDigit =
+            (u >= ' ' && u <= '@' && u != '\'' && u != '+') || (u & 0xFE) == '^';
+        if (punctuationOrDigit != ((kCounts[u] & kCounterMask) == 1)) return false;
+        if ((u >= '0' && u <= '9') != (((kCounts[u] >> kDigitShift) & 1) == 1)) return false;
     }
     return '^' % 2 == 0 && '_' == '^' + 1;
 }
@@ -106,55 +104,54 @@ void addBlanks(BlankBits& blanks, std::size_t at, std::uint32_t bits) {
 #ifdef DUMO_BYTE_BLOCKS
 using blocks::Block;
 
-// The counters of the ASCII blocks, a byte a lane, summed before they can overflow.
+// What the ASCII blocks found so far: counters of a byte a lane, summed before they can
+// overflow, and lanes set where a digit, a Q or a triple was.
 struct BlockCounters {
-    Block punctuation = _mm_setzero_si128();
+    Block punctuationAndDigits = _mm_setzero_si128();
     Block vowels = _mm_setzero_si128();
     Block digits = _mm_setzero_si128();
     Block qs = _mm_setzero_si128();
     Block tripled = _mm_setzero_si128();
-    Block previous = _mm_setzero_si128();  // the upper case of the block before
+    // The upper case of the block before; at first bytes past ASCII, which equal none of
+    // an ASCII block's.
+    Block previous = blocks::splat(0x80);
     int blocks = 0;
 };
 
-// The byte counters in the places of the packed counters: summed in each half of the
+// The two byte counters in the places of the packed counters: summed in each half of the
 // block, shifted, and the halves added.
-std::uint64_t packedCounts(const BlockCounters& c) {
+void addCounters(LineMarks& marks, BlockCounters& k) {
     const Block zero = _mm_setzero_si128();
-    const Block packed =
-        _mm_or_si128(_mm_or_si128(_mm_sad_epu8(c.punctuation, zero),
-                                  _mm_slli_epi64(_mm_sad_epu8(c.vowels, zero), kVowelShift)),
-                     _mm_or_si128(_mm_slli_epi64(_mm_sad_epu8(c.digits, zero), kDigitShift),
-                                  _mm_slli_epi64(_mm_sad_epu8(c.qs, zero), kQShift)));
-    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(packed)) +
-           static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(packed, packed)));
+    const Block packed = _mm_or_si128(_mm_sad_epu8(k.punctuationAndDigits, zero),
+                                      _mm_slli_epi64(_mm_sad_epu8(k.vowels, zero), kVowelShift));
+    addPacked(marks, static_cast<std::uint64_t>(_mm_cvtsi128_si64(packed)) +
+                         static_cast<std::uint64_t>(
+                             _mm_cvtsi128_si64(_mm_unpackhi_epi64(packed, packed))));
+    k.punctuationAndDigits = k.vowels = zero;
+    k.blocks = 0;
 }
 
-// Sixteen ASCII bytes `c`: counts their upper case `u` and gives it with the bits of its
-// blanks. Only in `lanes` may a triple end.
-inline Block step(BlockCounters& k, Block c, Block lanes, std::uint32_t& blanks) {
+// Sixteen ASCII bytes `c` (or bytes past ASCII, in no class, after a line's end): counts
+// their upper case `u` and gives it, with the bits of its blanks.
+inline Block step(BlockCounters& k, Block c, std::uint32_t& blanks) {
     using blocks::equal, blocks::within, blocks::splat;
     const Block u = _mm_sub_epi8(c, _mm_and_si128(within(c, 'a', 'z'), splat(0x20)));
     blanks = blocks::bitsOf(equal(u, ' '));
-    const Block digit = within(u, '0', '9');
     const Block vowel = _mm_or_si128(_mm_or_si128(_mm_or_si128(equal(u, 'A'), equal(u, 'E')),
                                                   _mm_or_si128(equal(u, 'I'), equal(u, 'O'))),
                                      _mm_or_si128(equal(u, 'U'), equal(u, 'Y')));
-    // Punctuation: from the blank to @ but the digits, ' and +; then ^ and _.
-    const Block punctuation = _mm_or_si128(
-        _mm_andnot_si128(_mm_or_si128(digit, _mm_or_si128(equal(u, '\''), equal(u, '+'))),
-                         within(u, ' ', '@')),
+    const Block punctuationOrDigit = _mm_or_si128(
+        _mm_andnot_si128(_mm_or_si128(equal(u, '\''), equal(u, '+')), within(u, ' ', '@')),
         equal(_mm_and_si128(u, splat(0xFE)), '^'));
-    k.punctuation = _mm_sub_epi8(k.punctuation, punctuation);
+    k.punctuationAndDigits = _mm_sub_epi8(k.punctuationAndDigits, punctuationOrDigit);
     k.vowels = _mm_sub_epi8(k.vowels, vowel);
-    k.digits = _mm_sub_epi8(k.digits, digit);
-    k.qs = _mm_sub_epi8(k.qs, equal(u, 'Q'));
+    k.digits = _mm_or_si128(k.digits, within(u, '0', '9'));
+    k.qs = _mm_or_si128(k.qs, equal(u, 'Q'));
     // The two characters before each: this block's shifted, the previous block's last.
     const Block before = _mm_or_si128(_mm_slli_si128(u, 1), _mm_srli_si128(k.previous, 15));
     const Block twoBefore = _mm_or_si128(_mm_slli_si128(u, 2), _mm_srli_si128(k.previous, 14));
-    k.tripled =
-        _mm_or_si128(k.tripled, _mm_and_si128(lanes, _mm_and_si128(_mm_cmpeq_epi8(u, before),
-                                                                   _mm_cmpeq_epi8(u, twoBefore))));
+    k.tripled = _mm_or_si128(
+        k.tripled, _mm_and_si128(_mm_cmpeq_epi8(u, before), _mm_cmpeq_epi8(u, twoBefore)));
     k.previous = u;
     ++k.blocks;
     return u;
@@ -167,54 +164,48 @@ Block lowerOf(Block u) {
 LineMarks inBlocks(const Line& line) {
     constexpr std::size_t kBlock = blocks::kBlock;
     LineMarks marks;
-    BlankBits blanks{};
     BlockCounters k;
     const auto addStretch = [&](std::size_t at, const StretchMarks& m) {
         addPacked(marks, m.packed);
         marks.tripled |= m.tripled;
-        addBlanks(blanks, at, m.blanks);
+        addBlanks(marks.blanks, at, m.blanks);
     };
-    // A triple ends at the third character at the earliest.
-    Block lanes = _mm_set_epi32(-1, -1, -1, static_cast<int>(0xFFFF0000u));
     std::size_t at = 0;
     for (; at + kBlock <= line.size; at += kBlock) {
         const Block c = blocks::load(line.text + at);
         if (blocks::bitsOf(c) != 0) {
             addStretch(at, throughTables(line, at, at + kBlock));
             k.previous = blocks::load(line.upper + at);
-        } else {
-            std::uint32_t bits;
-            const Block u = step(k, c, lanes, bits);
-            addBlanks(blanks, at, bits);
-            blocks::store(line.upper + at, u);
-            if (line.lowerInPlace) blocks::store(line.text + at, lowerOf(u));
-            if (k.blocks == 255) {  // before a byte counter overflows
-                addPacked(marks, packedCounts(k));
-                k.punctuation = k.vowels = k.digits = k.qs = _mm_setzero_si128();
-                k.blocks = 0;
-            }
+            continue;
         }
-        lanes = _mm_set1_epi8(-1);
+        std::uint32_t bits;
+        const Block u = step(k, c, bits);
+        addBlanks(marks.blanks, at, bits);
+        blocks::store(line.upper + at, u);
+        if (line.lowerInPlace) blocks::store(line.text + at, lowerOf(u));
+        if (k.blocks == 255) addCounters(marks, k);  // before a byte counter overflows
     }
     if (const std::size_t left = line.size - at; left > 0) {
-        const Block c = blocks::loadShort(line.text + at, left);
-        if (blocks::bitsOf(c) != 0) {
+        // After the line, bytes past ASCII that differ from each other: in no class, no
+        // blank, no triple.
+        alignas(kBlock) static constexpr unsigned char kAfterLine[kBlock] = {
+            0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87,
+            0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D, 0x8E, 0x8F};
+        const Block c = blocks::loadShort(line.text + at, left, kAfterLine);
+        if ((blocks::bitsOf(c) & ((1u << left) - 1)) != 0) {
             addStretch(at, throughTables(line, at, line.size));
         } else {
-            // The zeros after the line are in no class; only triples need keeping out.
-            alignas(kBlock) static constexpr unsigned char kRamp[2 * kBlock] = {
-                255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
             std::uint32_t bits;
-            const Block u =
-                step(k, c, _mm_and_si128(lanes, blocks::load(kRamp + kBlock - left)), bits);
-            addBlanks(blanks, at, bits);
+            const Block u = step(k, c, bits);
+            addBlanks(marks.blanks, at, bits);
             blocks::storeShort(line.upper + at, u, left);
             if (line.lowerInPlace) blocks::storeShort(line.text + at, lowerOf(u), left);
         }
     }
-    addPacked(marks, packedCounts(k));
+    addCounters(marks, k);
+    marks.hasDigit |= blocks::bitsOf(k.digits) != 0;
+    marks.hasQ |= blocks::bitsOf(k.qs) != 0;
     marks.tripled |= blocks::bitsOf(k.tripled) != 0;
-    marks.blanks = blanks;
     return marks;
 }
 #else

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The DUMOPD developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One pass over a typed line that gives all the analysis reads from it: the line in upper
-// case (and in lower case), how many of its characters are punctuation, vowels, digits and
-// Qs, whether one character comes three times in a row, and where the blanks are, for the
-// keyword scan.
+// case (and in lower case), how many of its characters are vowels and how many punctuation
+// or digits, whether it holds a digit or a Q, whether one character comes three times in a
+// row, and where the blanks are, for the keyword scan.
 #pragma once
 
 #include <array>
@@ -22,10 +22,10 @@ using BlankBits = std::array<std::uint64_t, kMarkedBytes / 64>;
 
 // What the pass learnt of the upper-case line.
 struct LineMarks {
-    int punctuation = 0;
     int vowels = 0;
-    int digits = 0;
-    int qs = 0;
+    int punctuationAndDigits = 0;
+    bool hasDigit = false;
+    bool hasQ = false;
     bool tripled = false;  // one character three times in a row
     BlankBits blanks{};    // the line's own blanks (only its first kMarkedBytes bytes)
 };

@@ -19,10 +19,11 @@ LineMarks plainMarks(std::string_view upper) {
     LineMarks m;
     for (std::size_t i = 0; i < upper.size(); ++i) {
         const char c = upper[i];
-        m.punctuation += kPunctuation.find(c) != std::string_view::npos;
+        const bool digit = c >= '0' && c <= '9';
+        m.punctuationAndDigits += kPunctuation.find(c) != std::string_view::npos || digit;
         m.vowels += std::string_view("AEIOUY").find(c) != std::string_view::npos;
-        m.digits += c >= '0' && c <= '9';
-        m.qs += c == 'Q';
+        m.hasDigit |= digit;
+        m.hasQ |= c == 'Q';
         m.tripled |= i >= 2 && c == upper[i - 1] && c == upper[i - 2];
         if (c == ' ' && i < kMarkedBytes) m.blanks[i / 64] |= std::uint64_t{1} << (i % 64);
     }
@@ -62,10 +63,10 @@ TEST(LineMarks, OnePassGivesTheCasesAndTheMarksOfACharacterAtATime) {
         ASSERT_EQ(upper, expectedUpper) << '"' << typed << '"';
         ASSERT_EQ(line, lowerInPlace ? toLower(e, expectedUpper) : typed) << '"' << typed << '"';
         const LineMarks expected = plainMarks(expectedUpper);
-        ASSERT_EQ(m.punctuation, expected.punctuation) << '"' << typed << '"';
+        ASSERT_EQ(m.punctuationAndDigits, expected.punctuationAndDigits) << '"' << typed << '"';
         ASSERT_EQ(m.vowels, expected.vowels) << '"' << typed << '"';
-        ASSERT_EQ(m.digits, expected.digits) << '"' << typed << '"';
-        ASSERT_EQ(m.qs, expected.qs) << '"' << typed << '"';
+        ASSERT_EQ(m.hasDigit, expected.hasDigit) << '"' << typed << '"';
+        ASSERT_EQ(m.hasQ, expected.hasQ) << '"' << typed << '"';
         ASSERT_EQ(m.tripled, expected.tripled) << '"' << typed << '"';
         ASSERT_EQ(m.blanks, expected.blanks) << '"' << typed << '"';
     }
@@ -78,10 +79,10 @@ TEST(LineMarks, CountsHoldOverThousandsOfBlocks) {
     for (int i = 0; i < 3000; ++i) line += "ab1 q,exyzE8.oUZ";     // all ASCII
     std::string upper;
     const LineMarks m = markLine(Edition::B, line, upper, true);
-    EXPECT_EQ(m.punctuation, 6000 * 3);
+    EXPECT_EQ(m.punctuationAndDigits, 6000 * 5);
     EXPECT_EQ(m.vowels, 3000 * 5 + 3000 * 6);  // A, Y, E, O, U; in the second half also e
-    EXPECT_EQ(m.digits, 6000 * 2);
-    EXPECT_EQ(m.qs, 6000);
+    EXPECT_TRUE(m.hasDigit);
+    EXPECT_TRUE(m.hasQ);
     EXPECT_FALSE(m.tripled);
 }
 
