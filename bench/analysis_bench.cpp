@@ -9,6 +9,7 @@
 
 #include "engine/intake.h"
 #include "engine/keyword_table.h"
+#include "engine/line_marks.h"
 #include "engine/session.h"
 #include "platform/null_host.h"
 
@@ -146,6 +147,26 @@ void BM_ScanOnePassFiftyCharacters(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(engine::findKeywordRow(line));
 }
 BENCHMARK(BM_ScanOnePassFiftyCharacters);
+
+// The scan as the analysis runs it, given the blanks of the line's one pass.
+void BM_ScanMarkedFiftyCharacters(benchmark::State& state) {
+    const std::string line = "IERI SERA SIAMO ANDATI DAI NONNI IN CAMPAGNA. BELLO";
+    std::string text = line, upper;
+    const engine::LineMarks marks = engine::markLine(engine::Edition::B, text, upper, false);
+    for (auto _ : state) benchmark::DoNotOptimize(engine::findKeywordRowAfterBlank(line, marks));
+}
+BENCHMARK(BM_ScanMarkedFiftyCharacters);
+
+// The one pass alone: upper and lower case, the counts and the blanks.
+void BM_MarkFiftyCharacters(benchmark::State& state) {
+    const std::string typed = "Ieri sera siamo andati dai nonni in campagna. Bello";
+    std::string line, upper;
+    for (auto _ : state) {
+        line = typed;
+        benchmark::DoNotOptimize(engine::markLine(engine::Edition::B, line, upper, true));
+    }
+}
+BENCHMARK(BM_MarkFiftyCharacters);
 
 void BM_ScanRowByRowFiftyCharacters(benchmark::State& state) {
     const std::string line = " IERI SERA SIAMO ANDATI DAI NONNI IN CAMPAGNA. BELLO";

@@ -81,13 +81,17 @@ struct StretchMarks {
 StretchMarks throughTables(const Line& line, std::size_t from, std::size_t to) {
     const CaseTable& upperTable = upperCaseTable(line.edition);
     const CaseTable& lowerTable = lowerCaseTable(line.edition);
+    // Copied, as a store of a byte could change them for all the compiler knows.
+    unsigned char* const text = line.text;
+    unsigned char* const upper = line.upper;
+    const bool lowerInPlace = line.lowerInPlace;
     StretchMarks m;
-    int before = from >= 1 ? line.upper[from - 1] : -1;  // -1 equals no byte
-    int twoBefore = from >= 2 ? line.upper[from - 2] : -1;
+    int before = from >= 1 ? upper[from - 1] : -1;  // -1 equals no byte
+    int twoBefore = from >= 2 ? upper[from - 2] : -1;
     for (std::size_t i = from; i < to; ++i) {
-        const unsigned char u = upperTable[line.text[i]];
-        line.upper[i] = u;
-        if (line.lowerInPlace) line.text[i] = lowerTable[u];
+        const unsigned char u = upperTable[text[i]];
+        upper[i] = u;
+        if (lowerInPlace) text[i] = lowerTable[u];
         m.packed += kCounts[u];
         m.tripled |= u == before && u == twoBefore;
         twoBefore = before;
