@@ -136,26 +136,30 @@ void addCounters(LineMarks& marks, BlockCounters& k) {
 }
 
 // Sixteen ASCII bytes `c` (or bytes past ASCII, in no class, after a line's end): counts
-// their upper case `u` and gives it, with the bits of its blanks.
-inline Block step(BlockCounters& k, Block c, std::uint32_t& blanks) {
+// their upper case `u` and gives it, with the bits of its blanks. Only the lanes of `fresh`
+// count: a last block that ends where the line does starts among bytes already counted.
+inline Block step(BlockCounters& k, Block c, std::uint32_t& blanks,
+                  Block fresh = _mm_set1_epi8(-1)) {
     using blocks::equal, blocks::within, blocks::splat;
     const Block u = _mm_sub_epi8(c, _mm_and_si128(within(c, 'a', 'z'), splat(0x20)));
-    blanks = blocks::bitsOf(equal(u, ' '));
+    blanks = blocks::bitsOf(_mm_and_si128(fresh, equal(u, ' ')));
     const Block vowel = _mm_or_si128(_mm_or_si128(_mm_or_si128(equal(u, 'A'), equal(u, 'E')),
                                                   _mm_or_si128(equal(u, 'I'), equal(u, 'O'))),
                                      _mm_or_si128(equal(u, 'U'), equal(u, 'Y')));
     const Block punctuationOrDigit = _mm_or_si128(
         _mm_andnot_si128(_mm_or_si128(equal(u, '\''), equal(u, '+')), within(u, ' ', '@')),
         equal(_mm_and_si128(u, splat(0xFE)), '^'));
-    k.punctuationAndDigits = _mm_sub_epi8(k.punctuationAndDigits, punctuationOrDigit);
-    k.vowels = _mm_sub_epi8(k.vowels, vowel);
-    k.digits = _mm_or_si128(k.digits, within(u, '0', '9'));
-    k.qs = _mm_or_si128(k.qs, equal(u, 'Q'));
+    k.punctuationAndDigits =
+        _mm_sub_epi8(k.punctuationAndDigits, _mm_and_si128(fresh, punctuationOrDigit));
+    k.vowels = _mm_sub_epi8(k.vowels, _mm_and_si128(fresh, vowel));
+    k.digits = _mm_or_si128(k.digits, _mm_and_si128(fresh, within(u, '0', '9')));
+    k.qs = _mm_or_si128(k.qs, _mm_and_si128(fresh, equal(u, 'Q')));
     // The two characters before each: this block's shifted, the previous block's last.
     const Block before = _mm_or_si128(_mm_slli_si128(u, 1), _mm_srli_si128(k.previous, 15));
     const Block twoBefore = _mm_or_si128(_mm_slli_si128(u, 2), _mm_srli_si128(k.previous, 14));
-    k.tripled = _mm_or_si128(
-        k.tripled, _mm_and_si128(_mm_cmpeq_epi8(u, before), _mm_cmpeq_epi8(u, twoBefore)));
+    k.tripled =
+        _mm_or_si128(k.tripled, _mm_and_si128(fresh, _mm_and_si128(_mm_cmpeq_epi8(u, before),
+                                                                   _mm_cmpeq_epi8(u, twoBefore))));
     k.previous = u;
     ++k.blocks;
     return u;
@@ -189,7 +193,27 @@ LineMarks inBlocks(const Line& line) {
         if (line.lowerInPlace) blocks::store(line.text + at, lowerOf(u));
         if (k.blocks == 255) addCounters(marks, k);  // before a byte counter overflows
     }
-    if (const std::size_t left = line.size - at; left > 0) {
+    const std::size_t left = line.size - at;
+    if (left >= 1 && left <= kBlock - 2 && at >= kBlock) {
+        // The last 16 bytes of the line, the first `done` of them counted already: as an
+        // ASCII block rewritten, they give the same bytes again (the upper case of the
+        // lower case is the upper case). The fresh bytes' triples end two lanes in or more,
+        // within this block.
+        const std::size_t done = kBlock - left, start = line.size - kBlock;
+        const Block c = blocks::load(line.text + start);
+        if (blocks::bitsOf(c) != 0) {
+            addStretch(at, throughTables(line, at, line.size));
+        } else {
+            alignas(kBlock) static constexpr unsigned char kFreshFrom[2 * kBlock] = {
+                0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,
+                255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+            std::uint32_t bits;
+            const Block u = step(k, c, bits, blocks::load(kFreshFrom + kBlock - done));
+            addBlanks(marks.blanks, at, bits >> done);
+            blocks::store(line.upper + start, u);
+            if (line.lowerInPlace) blocks::store(line.text + start, lowerOf(u));
+        }
+    } else if (left > 0) {
         // After the line, bytes past ASCII that differ from each other: in no class, no
         // blank, no triple.
         alignas(kBlock) static constexpr unsigned char kAfterLine[kBlock] = {

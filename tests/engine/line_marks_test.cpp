@@ -31,20 +31,27 @@ LineMarks plainMarks(std::string_view upper) {
 }
 
 // Lines of every length up to past kMarkedBytes, so that every place in a block and the
-// partial last block are met: letters of both cases, accented ones (bytes past ASCII),
-// digits, punctuation, blanks, the bytes next to the classes' ranges, runs of one
-// character.
+// partial last block are met: letters of both cases, digits, punctuation, blanks, the bytes
+// next to the classes' ranges, runs of one character, and accented letters (bytes past
+// ASCII) in none, few or many of the blocks.
 std::string randomLine(std::mt19937& gen) {
-    constexpr std::string_view kBytes =
-        "abcdeiouyqzAEIOUYQZ   0123456789!?.,;:'+@^_`[{~\x7F\x01/&\"#*()<>=-"
+    constexpr std::string_view kAscii =
+        "abcdeiouyqzAEIOUYQZ   0123456789!?.,;:'+@^_`[{~\x7F\x01/&\"#*()<>=-";
+    constexpr std::string_view kAccented =
         "\x85\x8A\x82\x8D\x95\x97\x87\x80\x90\xB7\xD4\xDE\x9C\xFF";
     std::uniform_int_distribution<std::size_t> length(0, kMarkedBytes + 40),
-        byte(0, kBytes.size() - 1);
-    std::uniform_int_distribution<int> run(0, 12);
+        ascii(0, kAscii.size() - 1), accented(0, kAccented.size() - 1);
+    const int accents = std::uniform_int_distribution<int>(0, 2)(gen);
+    std::uniform_int_distribution<int> accent(0, accents == 0 ? 0 : accents == 1 ? 60 : 4);
+    // Pairs often; triples often in some lines and seldom in others, so that a triple
+    // seen where there is only a pair shows.
+    std::uniform_int_distribution<int> triple(0, std::bernoulli_distribution()(gen) ? 12 : 900),
+        pair(0, 3);
     std::string line;
     for (const std::size_t n = length(gen); line.size() < n;) {
-        const char c = kBytes[byte(gen)];
-        line.append(run(gen) == 0 ? 3 : 1, c);
+        const char c =
+            accents > 0 && accent(gen) == 0 ? kAccented[accented(gen)] : kAscii[ascii(gen)];
+        line.append(triple(gen) == 0 ? 3 : pair(gen) == 0 ? 2 : 1, c);
     }
     return line;
 }
