@@ -152,6 +152,9 @@ class BrowserHost : public WebHost, private PageKeysInWait {
     }
     // Gives the page the screen last presented, when it changed.
     void show();
+    // Takes row `y` of `frame` into the page's picture: the pixels that differ from it, or
+    // `all`; whether any did.
+    bool takeRow(const FrameView& frame, std::size_t y, bool all);
     // Gives the page the rows of the screen's words that changed, and the typed line.
     void showText(const FrameView& frame);
     // Whether the program waits on a clock of its own rather than the real one.
@@ -164,6 +167,7 @@ class BrowserHost : public WebHost, private PageKeysInWait {
     KeyQueue keys_;
     std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(kScreenWidth * kScreenHeight);
     std::array<std::uint32_t, 16> rgb_{};
+    std::array<std::uint32_t, 16> rgbaOf_{};  // the colours as the canvas takes them
     std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);
     std::optional<FrameView> frame_;  // presented and not yet shown
     int changedTop_ = 0;              // the rows that changed in the frames since then
@@ -224,35 +228,48 @@ void BrowserHost::show() {
     const FrameView frame = *frame_;
     frame_.reset();
     showText(frame);
-    // Only the rows that changed go to the page; a change of colours changes them all.
-    // Of the rows the display drew on, those it drew as they were are left out too.
-    int first = 0, last = kScreenHeight - 1;
-    if (shown_ && frame.rgb == rgb_) {
-        first = std::max(changedTop_, 0);
-        last = std::min(changedBottom_, kScreenHeight - 1);
-        if (first > last) return;
-        auto rowChanged = [&](int y) {
-            return std::memcmp(frame.pixels.data() + y * kScreenWidth,
-                               pixels_.data() + y * kScreenWidth, kScreenWidth) != 0;
-        };
-        while (first <= last && !rowChanged(first)) ++first;
-        if (first > last) return;
-        while (!rowChanged(last)) --last;
+    // A change of colours changes every pixel on the page. Otherwise only the rows the
+    // display drew on are looked at, only their pixels that differ from the page's are
+    // converted, and only the rows from the first to the last that differ go to the page.
+    const bool all = !shown_ || frame.rgb != rgb_;
+    if (all) {
+        rgb_ = frame.rgb;
+        shown_ = true;
+        // Bytes R, G, B, A in memory order, as the canvas takes them.
+        for (std::size_t a = 0; a < rgbaOf_.size(); ++a) {
+            const std::uint32_t c = rgb_[a];
+            rgbaOf_[a] = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+        }
     }
-    const auto begin = static_cast<std::size_t>(first * kScreenWidth);
-    const auto end = static_cast<std::size_t>((last + 1) * kScreenWidth);
-    std::copy(frame.pixels.begin() + begin, frame.pixels.begin() + end, pixels_.begin() + begin);
-    rgb_ = frame.rgb;
-    shown_ = true;
-    // Bytes R, G, B, A in memory order, as the canvas takes them: the sixteen colours once,
-    // then a look-up a pixel.
-    std::array<std::uint32_t, 16> rgba;
-    for (std::size_t a = 0; a < rgba.size(); ++a) {
-        const std::uint32_t c = rgb_[a];
-        rgba[a] = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    const int top = all ? 0 : std::max(changedTop_, 0);
+    const int bottom = all ? kScreenHeight - 1 : std::min(changedBottom_, kScreenHeight - 1);
+    int first = kScreenHeight, last = -1;
+    for (int y = top; y <= bottom; ++y) {
+        if (!takeRow(frame, static_cast<std::size_t>(y), all)) continue;
+        first = std::min(first, y);
+        last = y;
     }
-    for (std::size_t i = begin; i < end; ++i) rgba_[i] = rgba[pixels_[i] & 15];
-    page_present(rgba_.data() + begin, first, last + 1 - first);
+    if (first > last) return;
+    page_present(rgba_.data() + static_cast<std::size_t>(first * kScreenWidth), first,
+                 last + 1 - first);
+}
+
+bool BrowserHost::takeRow(const FrameView& frame, std::size_t y, bool all) {
+    const std::uint8_t* next = frame.pixels.data() + y * kScreenWidth;
+    std::uint8_t* shown = pixels_.data() + y * kScreenWidth;
+    std::uint32_t* out = rgba_.data() + y * kScreenWidth;
+    bool changed = false;
+    // Eight pixels at a time: a row of text changes a cell or two of its eighty.
+    for (std::size_t x = 0; x < kScreenWidth; x += 8) {
+        std::uint64_t now = 0, before = 0;
+        std::memcpy(&now, next + x, 8);
+        std::memcpy(&before, shown + x, 8);
+        if (now == before && !all) continue;
+        changed = true;
+        std::memcpy(shown + x, &now, 8);
+        for (std::size_t i = x; i < x + 8; ++i) out[i] = rgbaOf_[next[i] & 15];
+    }
+    return changed || all;
 }
 
 std::optional<Key> BrowserHost::nextKey(std::optional<double> timeoutSeconds) {
@@ -320,6 +337,7 @@ bool BrowserHost::waitForKey(double timeoutMs, bool realClock) {
 // the page's inbox, which saves a key three calls into the page.
 KeyInWait BrowserHost::takeKeysInWait(int code, char32_t character) {
     if (!keysInWait_ || takingKeysInWait_) return KeyInWait::Refused;
+    pageMayHaveNews_ = true;  // the time let pass before the key, for its first drawing
     if (code == 0) {
         if (const auto key = keyOfCharacter(character)) {
             keys_.push(*key);
@@ -417,7 +435,9 @@ void BrowserHost::waitForRestart(const FrameView& frame) {
 }
 
 void BrowserHost::pump() {
-    if (!pageMayHaveNews_ && !pageHasItsTurn_) return;
+    // While the page calls the program back from a wait it may gather more between its
+    // calls, but not while the program takes the key it was handed.
+    if (!pageMayHaveNews_ && !(pageHasItsTurn_ && !takingKeysInWait_)) return;
     pageMayHaveNews_ = false;
     int bytes = 0;
     for (int code; (code = page_take_key(&bytes)) >= 0;) {
