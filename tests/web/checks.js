@@ -695,6 +695,7 @@ module.exports = {
     const run = await PageRun.open(browser, pageUrl("b"));
     const keys = "key x\nkey g\nline il gatto\n";
     await run.run(parseKeyFile(keys));
+    await run.page.evaluate(() => dumo.flushScreen());
     const snapshot = await run.page.accessibility.snapshot({ root: await run.page.$("#said") });
     const heard = JSON.stringify(snapshot);
     const reply = hostSpoken(programB, keys)[0];

@@ -23,8 +23,8 @@
 //   whenWaiting(n)  resolves when the program waits for the (n+1)-th time with no time
 //                   left to pass, or has ended;
 //   flushScreen()   puts what the program presented since the last animation frame on
-//                   the page at once (the canvases, the screen's words, the typed line),
-//                   as the next frame would;
+//                   the page at once (the canvases, the screen's words, the typed line,
+//                   the texts for screen readers), as the next frame would;
 //   pass(seconds)   lets virtual time pass while the program waits, as a key file's
 //                   "wait": a timed wait takes what it needs and leaves the rest to the
 //                   waits that follow; a wait without a time takes it all.
@@ -215,13 +215,28 @@ import { DumoUpdates } from "./updates.js";
     $("update").hidden = false;
   });
 
-  // The character's texts for screen readers: the last few, the newest last.
-  function announce(text) {
+  // The character's texts for screen readers: the last few, the newest last. They reach
+  // the page with the next frame, with the big letters they go with, and once the last few
+  // are there the oldest's paragraph takes the newest text.
+  const SAID_KEPT = 12;
+  const toSay = [];
+  function writeSaid() {
     const said = $("said");
-    const line = document.createElement("p");
-    line.textContent = text;
-    said.appendChild(line);
-    while (said.childElementCount > 12) said.firstElementChild.remove();
+    for (const text of toSay.splice(0)) {
+      let line = said.firstElementChild;
+      if (said.childElementCount >= SAID_KEPT) {
+        line.remove();
+      } else {
+        line = document.createElement("p");
+      }
+      line.textContent = text;
+      said.appendChild(line);
+    }
+  }
+
+  function announce(text) {
+    toSay.push(text);
+    DumoFrame.onNext(writeSaid);
   }
 
   let toldNoVoice = false;

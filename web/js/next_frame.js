@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The DUMOPD developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the page shows of the program goes to the page with the next animation frame, all
-// at once: the picture, the screen's words, the typed line. The frame is asked for once the
-// browser has finished handling the key, since asking for it while the key is being
-// handled costs that key more than the copies it makes; a frame is asked for only when
-// something waits for one.
+// at once: the picture, the screen's words, the typed line, the character's texts for
+// screen readers. The frame is asked for once the browser has finished handling the key,
+// since asking for it while the key is being handled costs that key more than the copies
+// it makes; a frame is asked for only when something waits for one.
 export const DumoFrame = (function () {
   const waiting = new Set();
   let asked = false;
