@@ -15,9 +15,20 @@ inline void printAt(Display& display, int row, int column, std::string_view text
     display.printLine(text);
 }
 
-// Blanks `count` cells from (row, column), erasing what stood there.
+// Blanks `count` cells from (row, column), erasing what stood there. A row's worth is
+// printed from a constant, with no string built: in the page, a call made while a string
+// waits to be freed costs a trip through JavaScript, and the big letters blank their area
+// row by row at every answer.
 inline void blankAt(Display& display, int row, int column, int count) {
-    printAt(display, row, column, std::string(static_cast<std::size_t>(count), ' '));
+    static constexpr std::string_view kRowOfBlanks =
+        "                                                                                ";
+    static_assert(kRowOfBlanks.size() == kTextColumns);
+    const auto size = static_cast<std::size_t>(count);
+    if (size <= kRowOfBlanks.size()) {
+        printAt(display, row, column, {kRowOfBlanks.data(), size});
+    } else {
+        printAt(display, row, column, std::string(size, ' '));
+    }
 }
 
 }  // namespace dumo::screen
