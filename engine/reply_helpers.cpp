@@ -10,13 +10,15 @@ namespace {
 // Drops whole words from the front while `text` is longer than `limit` and holds a blank.
 // True when at least one word was dropped.
 bool dropLeadingWords(std::string_view& text, std::size_t limit) {
-    bool dropped = false;
-    for (;;) {
-        const auto blank = text.find(' ');
-        if (text.size() <= limit || blank == std::string_view::npos) return dropped;
-        text.remove_prefix(blank + 1);
-        dropped = true;
-    }
+    if (text.size() <= limit) return false;
+    // The words go one by one, so the cut falls after the first blank that leaves at most
+    // `limit` bytes, or after the last blank when none does: one search, not one a word.
+    const std::size_t shortEnough = text.size() - 1 - limit;
+    std::size_t blank = text.find(' ', shortEnough);
+    if (blank == std::string_view::npos) blank = text.rfind(' ', shortEnough);
+    if (blank == std::string_view::npos) return false;
+    text.remove_prefix(blank + 1);
+    return true;
 }
 }  // namespace
 

@@ -46,6 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A doubled blank: the second pass drops the blank alone.
         EchoCase{"ab  cdefghijklmnopq", "Cdefghijklmnopq", "CDEFGHIJKLMNOPQ"},
         EchoCase{"abcdefghijklmnop  ", " ", "ABCDEFGHIJKLMNOP"},
+        // The drops stop as soon as 14 characters are left, not one word later or earlier.
+        EchoCase{"ab cdefgh ijklmno", "Cdefgh ijklmno", "IJKLMNO"},
+        EchoCase{"ab cdefgh ijklmnop", "Ijklmnop", "IJKLMNOP"},
         // Trailing blanks are dropped before the words are: "bello" stays alone.
         EchoCase{"molto bello   ", "molto bello   ", "BELLO"},
         // Upper case by edition: only B knows the accented capitals.
