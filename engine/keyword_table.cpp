@@ -206,7 +206,7 @@ std::size_t leadingRow(std::string_view text, std::size_t best) {
     if (const std::size_t starts = size - 3 - base; starts < 64)
         blanks &= (std::uint64_t{1} << starts) - 1;
     for (; blanks != 0; blanks &= blanks - 1) {
-        const std::size_t at = base + static_cast<std::size_t>(std::countr_zero(blanks));
+        const std::size_t at = base + static_cast<unsigned>(std::countr_zero(blanks));
         std::uint32_t head;
         std::memcpy(&head, text.data() + at, sizeof head);
         best = blankLedRow(head, text.data() + at + 4, size - at, best);

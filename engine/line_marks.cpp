@@ -169,6 +169,7 @@ Block lowerOf(Block u) {
     return _mm_add_epi8(u, _mm_and_si128(blocks::within(u, 'A', 'Z'), blocks::splat(0x20)));
 }
 
+template <bool lowerInPlace>
 LineMarks inBlocks(const Line& line) {
     constexpr std::size_t kBlock = blocks::kBlock;
     LineMarks marks;
@@ -190,7 +191,7 @@ LineMarks inBlocks(const Line& line) {
         const Block u = step(k, c, bits);
         addBlanks(marks.blanks, at, bits);
         blocks::store(line.upper + at, u);
-        if (line.lowerInPlace) blocks::store(line.text + at, lowerOf(u));
+        if (lowerInPlace) blocks::store(line.text + at, lowerOf(u));
         if (k.blocks == 255) addCounters(marks, k);  // before a byte counter overflows
     }
     const std::size_t left = line.size - at;
@@ -211,7 +212,7 @@ LineMarks inBlocks(const Line& line) {
             const Block u = step(k, c, bits, blocks::load(kFreshFrom + kBlock - done));
             addBlanks(marks.blanks, at, bits >> done);
             blocks::store(line.upper + start, u);
-            if (line.lowerInPlace) blocks::store(line.text + start, lowerOf(u));
+            if (lowerInPlace) blocks::store(line.text + start, lowerOf(u));
         }
     } else if (left > 0) {
         // After the line, bytes past ASCII that differ from each other: in no class, no
@@ -227,7 +228,7 @@ LineMarks inBlocks(const Line& line) {
             const Block u = step(k, c, bits);
             addBlanks(marks.blanks, at, bits);
             blocks::storeShort(line.upper + at, u, left);
-            if (line.lowerInPlace) blocks::storeShort(line.text + at, lowerOf(u), left);
+            if (lowerInPlace) blocks::storeShort(line.text + at, lowerOf(u), left);
         }
     }
     addCounters(marks, k);
@@ -255,7 +256,7 @@ LineMarks markLine(Edition edition, std::string& line, std::string& upper, bool 
     const Line l = {edition, reinterpret_cast<unsigned char*>(line.data()),
                     reinterpret_cast<unsigned char*>(upper.data()), line.size(), lowerInPlace};
 #ifdef DUMO_BYTE_BLOCKS
-    return inBlocks(l);
+    return lowerInPlace ? inBlocks<true>(l) : inBlocks<false>(l);
 #else
     return byteByByte(l);
 #endif
