@@ -40,19 +40,14 @@ consteval CaseTable makeTable(bool upper, bool accented) {
     }
     return table;
 }
+}  // namespace
 
-constexpr CaseTable kUpperA = makeTable(true, false);
-constexpr CaseTable kUpperB = makeTable(true, true);
-constexpr CaseTable kLowerA = makeTable(false, false);
-constexpr CaseTable kLowerB = makeTable(false, true);
+constexpr CaseTable case_tables::kUpperA = makeTable(true, false);
+constexpr CaseTable case_tables::kUpperB = makeTable(true, true);
+constexpr CaseTable case_tables::kLowerA = makeTable(false, false);
+constexpr CaseTable case_tables::kLowerB = makeTable(false, true);
 
-const CaseTable& upperTable(Edition e) {
-    return e == Edition::B ? kUpperB : kUpperA;
-}
-const CaseTable& lowerTable(Edition e) {
-    return e == Edition::B ? kLowerB : kLowerA;
-}
-
+namespace {
 // Whole blocks of 16 bytes in one pass over a–z or A–Z that the compiler runs on many bytes
 // at once; the bytes left over, and every byte when a block held one past ASCII (rare in a
 // child's line), through the edition's table, which changes nothing the first pass made.
@@ -74,32 +69,16 @@ void convert(std::span<char> text, char first, const CaseTable& table) {
 }
 
 void upperInPlace(Edition edition, std::span<char> text) {
-    convert(text, 'a', upperTable(edition));
+    convert(text, 'a', upperCaseTable(edition));
 }
 }  // namespace
-
-const CaseTable& upperCaseTable(Edition edition) {
-    return upperTable(edition);
-}
-
-const CaseTable& lowerCaseTable(Edition edition) {
-    return lowerTable(edition);
-}
-
-unsigned char toUpper(Edition edition, unsigned char c) {
-    return upperTable(edition)[c];
-}
-
-unsigned char toLower(Edition edition, unsigned char c) {
-    return lowerTable(edition)[c];
-}
 
 void toUpperInPlace(Edition edition, std::string& text) {
     upperInPlace(edition, text);
 }
 
 void toLowerInPlace(Edition edition, std::string& text) {
-    convert(text, 'A', lowerTable(edition));
+    convert(text, 'A', lowerCaseTable(edition));
 }
 
 std::string toUpper(Edition edition, std::string_view text) {
@@ -115,7 +94,7 @@ std::string toLower(Edition edition, std::string_view text) {
 }
 
 bool sameLengthEqualsInUpperCase(Edition edition, std::string_view text, std::string_view upper) {
-    const CaseTable& table = upperTable(edition);
+    const CaseTable& table = upperCaseTable(edition);
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (table[static_cast<unsigned char>(text[i])] != static_cast<unsigned char>(upper[i])) {
             return false;

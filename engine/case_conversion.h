@@ -20,11 +20,24 @@ constexpr platform::CharacterSet characterSet(Edition edition) {
                                  : platform::CharacterSet::Cp437;
 }
 
+namespace case_tables {
+extern const std::array<unsigned char, 256> kUpperA, kUpperB, kLowerA, kLowerB;
+}
+
 // The edition's upper and lower case of every byte, for a pass that does more than convert.
-const std::array<unsigned char, 256>& upperCaseTable(Edition edition);
-const std::array<unsigned char, 256>& lowerCaseTable(Edition edition);
-unsigned char toUpper(Edition edition, unsigned char c);
-unsigned char toLower(Edition edition, unsigned char c);
+// Inline, with the byte's case, because every reply capitalises its first byte.
+inline const std::array<unsigned char, 256>& upperCaseTable(Edition edition) {
+    return edition == Edition::B ? case_tables::kUpperB : case_tables::kUpperA;
+}
+inline const std::array<unsigned char, 256>& lowerCaseTable(Edition edition) {
+    return edition == Edition::B ? case_tables::kLowerB : case_tables::kLowerA;
+}
+inline unsigned char toUpper(Edition edition, unsigned char c) {
+    return upperCaseTable(edition)[c];
+}
+inline unsigned char toLower(Edition edition, unsigned char c) {
+    return lowerCaseTable(edition)[c];
+}
 void toUpperInPlace(Edition edition, std::string& text);
 void toLowerInPlace(Edition edition, std::string& text);
 std::string toUpper(Edition edition, std::string_view text);
