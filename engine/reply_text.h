@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace dumo::engine {
 
@@ -21,11 +22,21 @@ class ReplyText {
 
     ReplyText() : storage_(kHeadRoom + kFirstRoom, '\0') {}
     ReplyText(const ReplyText&) = default;
-    ReplyText(ReplyText&&) noexcept = default;
+    // A reply moved from is left empty with its head room, ready to be written again (a
+    // moved-from string would leave it no room before its text).
+    ReplyText(ReplyText&& other) noexcept
+        : storage_(std::move(other.storage_)), size_(other.size_) {
+        other.storage_.assign(kHeadRoom, '\0');  // short: no allocation
+        other.size_ = 0;
+    }
     ReplyText& operator=(const ReplyText&) = default;
-    ReplyText& operator=(ReplyText&&) noexcept = default;
+    ReplyText& operator=(ReplyText&& other) noexcept {
+        swap(other);
+        return *this;
+    }
     ~ReplyText() = default;
 
+    // `text` may be a view of this reply itself.
     ReplyText& operator=(std::string_view text) {
         size_ = 0;
         append(text);
@@ -42,7 +53,7 @@ class ReplyText {
     // `text` may be a view of this reply itself.
     void append(std::string_view text) {
         const std::size_t n = text.size();
-        if (storage_.size() - kHeadRoom - size_ < n) {
+        if (kHeadRoom + size_ + n > storage_.size()) {
             appendGrowing(text);
             return;
         }
@@ -51,7 +62,7 @@ class ReplyText {
     }
     // Room for `n` more bytes; returns where they go. The caller writes all n.
     char* extend(std::size_t n) {
-        if (storage_.size() - kHeadRoom - size_ < n) grow(n);
+        if (kHeadRoom + size_ + n > storage_.size()) grow(n);
         char* at = storage_.data() + kHeadRoom + size_;
         size_ += n;
         return at;
@@ -86,7 +97,9 @@ class ReplyText {
     static constexpr std::size_t kFirstRoom = 248;
 
     // The pieces of a reply are short: up to 32 bytes go in two overlapping moves of a
-    // fixed size, which read and write nothing outside the piece.
+    // fixed size, which read and write nothing outside the piece. Each piece is read whole
+    // before it is written, so a piece may overlap where it goes (a reply set to a part of
+    // itself).
     template <typename Word>
     static void copyTwoWords(char* to, const char* from, std::size_t n) {
         Word a;
@@ -106,7 +119,7 @@ class ReplyText {
             } else if (n <= 32) {
                 copyTwoWords<Block16>(to, from, n);
             } else {
-                std::memcpy(to, from, n);
+                std::memmove(to, from, n);
             }
         } else if (n >= 4) {
             copyTwoWords<std::uint32_t>(to, from, n);

@@ -66,4 +66,26 @@ TEST(ReplyText, TakesAHeadBeforeItsTextAndCopiesApart) {
     EXPECT_EQ(copy.behind("> "), "> Ciao! Come stai?");
 }
 
+// A reply moved from, or set to a part of itself, is still a sound text to write on.
+TEST(ReplyText, StaysSoundWhenMovedFromOrSetToAPartOfItself) {
+    ReplyText reply;
+    reply = numbered(40, 'a');
+    ReplyText taken = std::move(reply);
+    EXPECT_EQ(taken.view(), numbered(40, 'a'));
+    reply = numbered(22, '0');  // NOLINT(bugprone-use-after-move): reused on purpose
+    reply += numbered(300, 'A');
+    EXPECT_EQ(reply.view(), numbered(22, '0') + numbered(300, 'A'));
+    EXPECT_EQ(reply.behind("> ").substr(0, 4), "> 01");
+    taken = std::move(reply);
+    EXPECT_EQ(taken.size(), 322U);
+
+    const std::string whole = numbered(45, 'a');
+    for (const std::size_t from : {1U, 3U, 10U}) {
+        ReplyText text;
+        text = whole;
+        text = text.view().substr(from);
+        EXPECT_EQ(text.view(), whole.substr(from)) << from;
+    }
+}
+
 }  // namespace dumo::engine
