@@ -29,10 +29,12 @@ function cachingHeaders(caching, stat) {
 }
 
 function serve(root, { caching = "no-cache" } = {}) {
+  // Compared as absolute paths: a folder given relative to the working folder serves too.
+  const base = path.resolve(root);
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, "http://localhost");
-    let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
-    if (!file.startsWith(path.resolve(root))) {
+    let file = path.join(base, decodeURIComponent(url.pathname));
+    if (file !== base && !file.startsWith(base + path.sep)) {
       response.writeHead(403).end();
       return;
     }
