@@ -9,6 +9,7 @@
 
 #include "engine/reply_text.h"
 #include "engine/topic.h"
+#include "engine/transcript.h"
 #include "screen/big_letters.h"
 
 namespace dumo::engine {
@@ -34,7 +35,7 @@ struct DialogueState {
     float age = 0;
     std::string transcriptHeader;
     std::string pageFeed = std::string(6, '\r');
-    std::string transcript;
+    Transcript transcript;
     std::string lastMessage;  // the previous analysed message, in upper case
     Topic topicBeforePrevious = Topic::Question;
 

@@ -10,7 +10,7 @@ void ReplyText::appendGrowing(std::string_view text) {
     // Copied first: the text may be a view of this reply, which growing moves.
     const std::string piece(text);
     grow(piece.size());
-    copyBytes(data() + size_, piece.data(), piece.size());
+    copyShortText(data() + size_, piece.data(), piece.size());
     size_ += piece.size();
 }
 

@@ -7,11 +7,12 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "engine/short_copy.h"
 
 namespace dumo::engine {
 
@@ -57,7 +58,7 @@ class ReplyText {
             appendGrowing(text);
             return;
         }
-        copyBytes(storage_.data() + kHeadRoom + size_, text.data(), n);
+        copyShortText(storage_.data() + kHeadRoom + size_, text.data(), n);
         size_ += n;
     }
     // Room for `n` more bytes; returns where they go. The caller writes all n.
@@ -95,40 +96,6 @@ class ReplyText {
 
   private:
     static constexpr std::size_t kFirstRoom = 248;
-
-    // The pieces of a reply are short: up to 32 bytes go in two overlapping moves of a
-    // fixed size, which read and write nothing outside the piece. Each piece is read whole
-    // before it is written, so a piece may overlap where it goes (a reply set to a part of
-    // itself).
-    template <typename Word>
-    static void copyTwoWords(char* to, const char* from, std::size_t n) {
-        Word a;
-        Word b;
-        std::memcpy(&a, from, sizeof a);
-        std::memcpy(&b, from + n - sizeof b, sizeof b);
-        std::memcpy(to, &a, sizeof a);
-        std::memcpy(to + n - sizeof b, &b, sizeof b);
-    }
-    struct Block16 {
-        std::uint64_t low, high;
-    };
-    static void copyBytes(char* to, const char* from, std::size_t n) {
-        if (n >= 8) {
-            if (n <= 16) {
-                copyTwoWords<std::uint64_t>(to, from, n);
-            } else if (n <= 32) {
-                copyTwoWords<Block16>(to, from, n);
-            } else {
-                std::memmove(to, from, n);
-            }
-        } else if (n >= 4) {
-            copyTwoWords<std::uint32_t>(to, from, n);
-        } else if (n > 0) {
-            to[0] = from[0];
-            to[n / 2] = from[n / 2];
-            to[n - 1] = from[n - 1];
-        }
-    }
 
     void appendGrowing(std::string_view text);
     void grow(std::size_t more);

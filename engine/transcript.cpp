@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/transcript.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/cp437.h"
@@ -29,25 +30,20 @@ std::string buildTranscriptHeader(std::string_view userName, const platform::Dat
     return header;
 }
 
-void appendUserLine(std::string& transcript, std::string_view userName, std::string_view line) {
-    transcript += '\r';
-    transcript += userName;
-    transcript += " - "_cp;
-    transcript += line;
+void Transcript::grow(std::size_t more) {
+    // A dialogue's first lines go in one room; after that it doubles, as a string would.
+    constexpr std::size_t kFirstRoom = 4096;
+    storage_.resize(std::max({size_ + more, 2 * storage_.size(), kFirstRoom}));
 }
 
-namespace {
-constexpr std::string_view kReplyHead = "\rDUMO:- "_cp;
-static_assert(kReplyHead.size() <= ReplyText::kHeadRoom);
-}  // namespace
-
-void appendReply(std::string& transcript, std::string_view reply) {
-    transcript += kReplyHead;
-    transcript += reply;
-}
-
-void appendReply(std::string& transcript, ReplyText& reply) {
-    transcript += reply.behind(kReplyHead);
+void appendUserLine(Transcript& transcript, std::string_view userName, std::string_view line) {
+    constexpr std::string_view separator = " - "_cp;
+    char* to = transcript.extend(1 + userName.size() + separator.size() + line.size());
+    *to++ = '\r';
+    copyShortText(to, userName.data(), userName.size());
+    to += userName.size();
+    copyShortText(to, separator.data(), separator.size());
+    copyShortText(to + separator.size(), line.data(), line.size());
 }
 
 std::string printableTranscript(std::string_view header, std::string_view transcript,

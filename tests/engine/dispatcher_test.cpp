@@ -113,7 +113,7 @@ TEST(Dispatch, CapitalisesTheFirstCharacterByTheEdition) {
         t.draws({pick(30, 100), pick(5, 15), pick(9, 16), pick(1, 13)});
         dispatchReply(t.session);
         EXPECT_EQ(t.state().reply,
-                  (e == Edition::B ? "\xD4" : "\x8A") + std::string(" tardi per uscire? Davvero?"));
+                  std::string(e == Edition::B ? "\xD4" : "\x8A") + " tardi per uscire? Davvero?");
     }
     // A blank first changes nothing.
     ReplySession t(Topic::Relatives, "lo zio", " ZIO ");

@@ -18,10 +18,10 @@ std::string numbered(std::size_t length, char first) {
 }  // namespace
 
 // Every piece length on either side of the sizes the copy treats apart (1-3, 4-7, 8-16,
-// 17-32, longer), after every kind of text already standing.
+// 17-32, 33-64, 65-128, longer), after every kind of text already standing.
 TEST(ReplyText, PiecesOfEveryLengthJoinAsTheyWouldInAString) {
     for (std::size_t before = 0; before <= 20; ++before) {
-        for (std::size_t length = 0; length <= 40; ++length) {
+        for (std::size_t length = 0; length <= 140; ++length) {
             ReplyText reply;
             reply = numbered(before, 'A');
             reply += numbered(length, '0');
@@ -79,8 +79,8 @@ TEST(ReplyText, StaysSoundWhenMovedFromOrSetToAPartOfItself) {
     taken = std::move(reply);
     EXPECT_EQ(taken.size(), 322U);
 
-    const std::string whole = numbered(45, 'a');
-    for (const std::size_t from : {1U, 3U, 10U}) {
+    const std::string whole = numbered(200, 'a');
+    for (const std::size_t from : {1U, 3U, 10U, 140U, 160U, 168U, 190U, 197U}) {
         ReplyText text;
         text = whole;
         text = text.view().substr(from);

@@ -18,10 +18,37 @@ TEST(Transcript, HeaderCarriesNameDateAndTime) {
 }
 
 TEST(Transcript, LinesAreIntroducedByCarriageReturns) {
-    std::string transcript;
+    Transcript transcript;
     appendUserLine(transcript, "Luca", "Ciao a tutti");
     appendReply(transcript, "Perchè?"_cp);
-    EXPECT_EQ(transcript, "\rLuca - Ciao a tutti\rDUMO:- Perch\x8A?");
+    ReplyText reply;
+    reply = "Ciao!";
+    appendReply(transcript, reply);
+    EXPECT_EQ(transcript, "\rLuca - Ciao a tutti\rDUMO:- Perch\x8A?\rDUMO:- Ciao!");
+    EXPECT_EQ(reply, "Ciao!");
+}
+
+// Lines of every length the copy treats apart, long past the first room, keep every byte
+// of what stood before them; a cleared transcript starts again from nothing.
+TEST(Transcript, KeepsEveryLineAsItGrows) {
+    Transcript transcript;
+    std::string expected;
+    for (int round = 0; round < 4; ++round) {
+        for (std::size_t length = 0; length <= 150; ++length) {
+            std::string line;
+            for (std::size_t i = 0; i < length; ++i)
+                line += static_cast<char>('0' + (i + length) % 60);
+            appendUserLine(transcript, "Luca", line);
+            appendReply(transcript, line);
+            expected += "\rLuca - " + line + "\rDUMO:- " + line;
+        }
+    }
+    ASSERT_GT(expected.size(), 40000U);
+    EXPECT_EQ(transcript, expected);
+    transcript.clear();
+    EXPECT_TRUE(transcript.empty());
+    transcript = "\rAMICO - Ciao";
+    EXPECT_EQ(transcript, "\rAMICO - Ciao");
 }
 
 TEST(Transcript, PrintableFormEndsEveryLineWithCrLfInUtf8) {

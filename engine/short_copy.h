@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The DUMOPD developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The copy of the short texts a reply is joined from and the transcript is written with:
+// nearly all of them are under 128 bytes, which go in two overlapping moves of a fixed
+// size, inline, where the library's copy would be a call that first sorts out the length.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace dumo::engine {
+
+namespace short_copy {
+struct Block16 {
+    std::uint64_t low, high;
+};
+struct Block32 {
+    Block16 low, high;
+};
+
+template <typename Word>
+inline Word load(const char* from) {
+    Word word;
+    std::memcpy(&word, from, sizeof word);
+    return word;
+}
+template <typename Word>
+inline void store(char* to, const Word& word) {
+    std::memcpy(to, &word, sizeof word);
+}
+
+// The first and the last sizeof(Word) bytes of n (sizeof(Word) <= n <= 2 sizeof(Word)),
+// both read before either is written, so that the two texts may overlap.
+template <typename Word>
+inline void twoWords(char* to, const char* from, std::size_t n) {
+    const auto first = load<Word>(from);
+    const auto last = load<Word>(from + n - sizeof(Word));
+    store(to, first);
+    store(to + n - sizeof(Word), last);
+}
+
+// The same with the first and the last 64 bytes of n (64 <= n <= 128), in four words each
+// held by itself, which the compiler keeps in registers.
+inline void fourBlocks(char* to, const char* from, std::size_t n) {
+    const auto a = load<Block32>(from);
+    const auto b = load<Block32>(from + 32);
+    const auto c = load<Block32>(from + n - 64);
+    const auto d = load<Block32>(from + n - 32);
+    store(to, a);
+    store(to + 32, b);
+    store(to + n - 64, c);
+    store(to + n - 32, d);
+}
+}  // namespace short_copy
+
+// Copies n bytes from `from` to `to`, which may overlap; reads and writes nothing outside
+// the n bytes of each.
+inline void copyShortText(char* to, const char* from, std::size_t n) {
+    using namespace short_copy;
+    if (n >= 8) {
+        if (n <= 16) {
+            twoWords<std::uint64_t>(to, from, n);
+        } else if (n <= 32) {
+            twoWords<Block16>(to, from, n);
+        } else if (n <= 64) {
+            twoWords<Block32>(to, from, n);
+        } else if (n <= 128) {
+            fourBlocks(to, from, n);
+        } else {
+            std::memmove(to, from, n);
+        }
+    } else if (n >= 4) {
+        twoWords<std::uint32_t>(to, from, n);
+    } else if (n > 0) {
+        const char first = from[0];
+        const char middle = from[n / 2];
+        const char last = from[n - 1];
+        to[0] = first;
+        to[n / 2] = middle;
+        to[n - 1] = last;
+    }
+}
+
+}  // namespace dumo::engine
