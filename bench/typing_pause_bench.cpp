@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -136,5 +137,16 @@ BENCHMARK(BM_LineTypedWithPauses)
     ->Arg(10000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// DUMO_KEY_PAUSE_US adds a run at that pause: the page's benchmark (tests/web/bench.js) passes
+// the pause its driver leaves between keys, so both sides pause alike.
+[[maybe_unused]] const auto* const kPauseOfThePage = [] {
+    const char* pause = std::getenv("DUMO_KEY_PAUSE_US");
+    if (!pause) return static_cast<benchmark::internal::Benchmark*>(nullptr);
+    return benchmark::RegisterBenchmark("BM_LineTypedWithPauses", BM_LineTypedWithPauses)
+        ->Arg(std::atoi(pause))
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+}();
 
 }  // namespace

@@ -14,15 +14,17 @@ if [ ! -f build/web/build.ninja ]; then
         -DDUMO_ICON_TOOL="$PWD/build/release/dumopd-icon" >/dev/null
 fi
 cmake --build build/web
+# The native benchmarks: bench.js types the lines natively with its driver's pause too.
+cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUMO_TESTS=OFF >/dev/null
+cmake --build build/bench --target dumo_bench
 (
     cd tests/web
     [ -d node_modules ] || PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
-    node bench.js "$(realpath ../../build/web)" "$(realpath ../../build/release/dumopd-b)"
+    node bench.js "$(realpath ../../build/web)" "$(realpath ../../build/release/dumopd-b)" \
+        "$(realpath ../../build/bench/bench/dumo_bench)"
 )
 # The same lines typed natively with a pause before each key, as a child types them (the
 # page's keys above come with such pauses; the script host's run has none).
-cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUMO_TESTS=OFF >/dev/null
-cmake --build build/bench --target dumo_bench
 echo
 build/bench/bench/dumo_bench --benchmark_filter='^BM_LineTypedWithPauses/'
 # The first load in Lighthouse, pinned in bench/web/package-lock.json.

@@ -4,7 +4,12 @@
 // navigation to the title waiting for a key (?speed=0, cold loads), and the time of a turn
 // in the page against the native script host on the same key file.
 //
-// Usage: node bench.js PAGE-DIR NATIVE-DUMOPD-B   (scripts/web-bench.sh runs it)
+// Beside them, two yardsticks for the typed turn: the same keys sent the same way to a page
+// with nothing behind its keyboard (floor/index.html), what the browser and the driver
+// cost alone; and the native program typing the lines with the pause the driver leaves
+// between keys (bench/typing_pause_bench.cpp, in DUMO-BENCH).
+//
+// Usage: node bench.js PAGE-DIR NATIVE-DUMOPD-B DUMO-BENCH   (scripts/web-bench.sh runs it)
 "use strict";
 
 const { execFileSync } = require("child_process");
@@ -18,7 +23,7 @@ const { parseKeyFile } = require("./lib/key_file");
 const { CLOCK, PageRun } = require("./lib/page");
 const { serve } = require("./lib/server");
 
-const [pageDir, native] = process.argv.slice(2);
+const [pageDir, native, nativeBench] = process.argv.slice(2);
 const LINES = [
   "la mia scuola",
   "io ho un gatto nero",
@@ -66,13 +71,16 @@ const ROUNDS = 10;
 // keyboard handler has the key to the moment the program waits for the next one and the
 // browser has its event loop back (the program's work, the host's, the screen going to
 // the canvas, and the unwinding and rewinding of the wait). Also `busy`, the program's
-// part only: from the key reaching it to its next wait.
+// part only: from the key reaching it to its next wait. `pauses`: how long the page had
+// nothing to do before each key, from the end of the key before.
 async function pageTurns(browser, server) {
   const run = await PageRun.open(
     browser,
     `${server.url}index.html?speed=0&clock=${encodeURIComponent(CLOCK)}`,
   );
   await run.run(parseKeyFile(LEAD));
+  let doneAt = null;
+  const pauses = [];
   await run.page.evaluate(() => {
     window.addEventListener(
       "keydown",
@@ -87,12 +95,17 @@ async function pageTurns(browser, server) {
       window.benchDone = dumo.whenWaiting(dumo.waits).then(() => performance.now());
     });
     await run.run([command]);
-    return run.page.evaluate(() =>
+    const t = await run.page.evaluate(() =>
       window.benchDone.then((t) => ({
         full: t - window.benchKeyAt,
         busy: dumo.busyMs,
+        at: window.benchKeyAt,
+        done: t,
       })),
     );
+    if (doneAt !== null) pauses.push(t.at - doneAt);
+    doneAt = t.done;
+    return t;
   };
   const turns = [];
   for (let round = 0; round < ROUNDS; ++round) {
@@ -112,7 +125,7 @@ async function pageTurns(browser, server) {
     }
   }
   await run.close();
-  return turns;
+  return { turns, pauses };
 }
 
 // The same turns typed back to back, as the script host types them: each key goes to the
@@ -177,6 +190,21 @@ function nativeTurn() {
   return ms;
 }
 
+// The native turn typed with `pauseMs` before each key: a measured line's time, keys and
+// Enter, as the page's typed turn counts it.
+function nativeTurnWithPauses(pauseMs) {
+  const pauseUs = Math.round(pauseMs * 1000);
+  const out = execFileSync(
+    nativeBench,
+    [`--benchmark_filter=^BM_LineTypedWithPauses/${pauseUs}/`, "--benchmark_format=json"],
+    {
+      env: { ...process.env, DUMO_KEY_PAUSE_US: String(pauseUs) },
+      stdio: ["ignore", "pipe", "ignore"],
+    },
+  );
+  return JSON.parse(out).benchmarks[0].ms_per_line;
+}
+
 async function main() {
   console.log("| files | bytes | gzip -9 |\n|---|---|---|");
   console.log(sizes(["dumo.wasm", "dumo.js"]));
@@ -194,6 +222,7 @@ async function main() {
   ];
   console.log(sizes(page));
   const server = await serve(pageDir);
+  const floorServer = await serve(path.join(__dirname, "floor"));
   const browser = await launch();
   try {
     const titles = await titleTimes(browser, server);
@@ -201,9 +230,12 @@ async function main() {
       `\ntitle waiting for a key, from navigation (ms): ${titles.map((t) => t.toFixed(0)).join(", ")}; ` +
         `median ${median(titles).toFixed(0)}`,
     );
-    const turns = await pageTurns(browser, server);
+    const { turns, pauses } = await pageTurns(browser, server);
+    const floor = (await pageTurns(browser, floorServer)).turns;
     const backToBack = await pageTurnsBackToBack(browser, server);
     const nat = nativeTurn();
+    const pause = median(pauses);
+    const natPaused = nativeTurnWithPauses(pause);
     const mean = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
     const of = (f) => turns.map(f);
     const full = mean(of((t) => t.full));
@@ -229,9 +261,23 @@ async function main() {
         `${(backToBack / nat).toFixed(2)} back to back, ${(full / nat).toFixed(2)} typed through ` +
         `the browser`,
     );
+    const floorFull = mean(floor.map((t) => t.full));
+    console.log(
+      `the same keys sent the same way to a page that only takes them (floor/index.html), ` +
+        `the browser's and the driver's part (ms a line): ${floorFull.toFixed(3)}; ` +
+        `floor / native ${(floorFull / nat).toFixed(2)}; the page above the floor ` +
+        `${(full - floorFull).toFixed(3)}`,
+    );
+    console.log(
+      `the same turns natively with the driver's pause before each key ` +
+        `(${pause.toFixed(1)} ms, the median; bench/typing_pause_bench.cpp) (ms): ` +
+        `${natPaused.toFixed(3)}; page / native paused ${(full / natPaused).toFixed(2)}, ` +
+        `floor / native paused ${(floorFull / natPaused).toFixed(2)}`,
+    );
   } finally {
     await browser.close();
     await server.close();
+    await floorServer.close();
   }
 }
 
