@@ -39,13 +39,21 @@ constexpr std::uint32_t headOf(const char* p) {
 constexpr int kSlotBits = 9;
 constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
 
-// The fragments that share one head, in table order.
+// The fragments that share one head: the first in table order, then the others.
 struct Slot {
     std::uint32_t head = 0;
-    std::uint8_t first = 0;  // into KeywordIndex::rows
-    std::uint8_t count = 0;
-    std::uint8_t lowest = 0;    // the first of the rows
-    bool lowestIsHead = false;  // whose fragment is the head alone: it matches at once
+    std::uint8_t lowest = 0;
+    std::uint8_t others = 0;  // into KeywordIndex::rows
+    std::uint8_t otherCount = 0;
+};
+
+// What a blank-led fragment holds after its head, as the numbers a few reads of the text
+// are compared with: its last four bytes when it has at most eight, else its last eight and,
+// past twelve, bytes 4 to 11 as well. The head covers the rest.
+struct RowKey {
+    std::uint64_t tail = 0;
+    std::uint64_t middle = 0;
+    std::size_t size = 0;
 };
 
 // Where the fragments can start. A one-character fragment sets a bit for its character,
@@ -57,6 +65,7 @@ struct KeywordIndex {
     std::array<std::uint8_t, 64> rowOfBit{};
     std::array<Slot, kSlots> slots{};
     std::array<std::uint8_t, kKeywordEndRow> rows{};
+    std::array<RowKey, kKeywordEndRow> keys{};
 };
 
 constexpr std::size_t slotOf(std::uint32_t head, std::uint32_t multiplier) {
@@ -80,6 +89,25 @@ constexpr std::uint32_t findMultiplier() {
     }
 }
 
+// The bytes at `p` read as one little-endian number of `n` bytes.
+constexpr std::uint64_t numberOf(const char* p, std::size_t n) {
+    std::uint64_t value = 0;
+    for (std::size_t i = n; i-- > 0;) value = value << 8 | static_cast<unsigned char>(p[i]);
+    return value;
+}
+
+constexpr RowKey keyOf(std::string_view f) {
+    RowKey key;
+    key.size = f.size();
+    if (f.size() <= 8) {
+        key.tail = numberOf(f.data() + f.size() - 4, 4);
+    } else {
+        key.tail = numberOf(f.data() + f.size() - 8, 8);
+        if (f.size() > 12) key.middle = numberOf(f.data() + 4, 8);
+    }
+    return key;
+}
+
 constexpr KeywordIndex buildIndex() {
     KeywordIndex index;
     index.multiplier = findMultiplier();
@@ -92,41 +120,39 @@ constexpr KeywordIndex buildIndex() {
             if (bits == 64) throw "more than 64 one-character fragments";
             index.rowOfBit[bits] = static_cast<std::uint8_t>(row);
             bit = std::uint64_t{1} << bits++;
+            continue;
+        }
+        index.keys[row] = keyOf(f);
+        Slot& slot = index.slots[slotOf(headOf(f.data()), index.multiplier)];
+        if (slot.head == 0) {
+            slot.head = headOf(f.data());
+            slot.lowest = static_cast<std::uint8_t>(row);
         } else {
-            const std::uint32_t head = headOf(f.data());
-            Slot& slot = index.slots[slotOf(head, index.multiplier)];
-            slot.head = head;
-            ++slot.count;
+            ++slot.otherCount;
         }
     }
     std::size_t next = 0;
     for (Slot& slot : index.slots) {
-        slot.first = static_cast<std::uint8_t>(next);
-        next += slot.count;
-        slot.count = 0;
+        slot.others = static_cast<std::uint8_t>(next);
+        next += slot.otherCount;
+        slot.otherCount = 0;
     }
     for (std::size_t row = 0; row < kKeywordEndRow; ++row) {
         const std::string_view f = kKeywordTable[row].fragment;
         if (f.size() == 1) continue;
         Slot& slot = index.slots[slotOf(headOf(f.data()), index.multiplier)];
-        if (slot.count == 0) {
-            slot.lowest = static_cast<std::uint8_t>(row);
-            slot.lowestIsHead = f.size() == 4;
-        }
-        index.rows[slot.first + slot.count++] = static_cast<std::uint8_t>(row);
+        if (slot.lowest != row)
+            index.rows[slot.others + slot.otherCount++] = static_cast<std::uint8_t>(row);
     }
     return index;
 }
 
 constexpr KeywordIndex kIndex = buildIndex();
 
-// What follows a fragment's head fits two reads of eight bytes.
-constexpr std::size_t kLongestRest = 16;
+// The reads of RowKey reach no further into a fragment than this.
 static_assert(std::all_of(kKeywordTable.begin(), kKeywordTable.end(),
-                          [](const KeywordRow& r) {
-                              return r.fragment.size() <= 4 + kLongestRest;
-                          }),
-              "a fragment too long for sameBytes");
+                          [](const KeywordRow& r) { return r.fragment.size() <= 20; }),
+              "a fragment too long for its key");
 
 template <typename T>
 T read(const char* p) {
@@ -135,37 +161,36 @@ T read(const char* p) {
     return value;
 }
 
-// Whether the `n` (up to kLongestRest) bytes at `a` and `b` are the same: two reads a side
-// that may overlap, where a call to memcmp would cost more than the comparison.
-bool sameBytes(const char* a, const char* b, std::size_t n) {
-    using std::uint32_t, std::uint64_t;
-    if (n >= 8)
-        return read<uint64_t>(a) == read<uint64_t>(b) &&
-               read<uint64_t>(a + n - 8) == read<uint64_t>(b + n - 8);
-    if (n >= 4)
-        return read<uint32_t>(a) == read<uint32_t>(b) &&
-               read<uint32_t>(a + n - 4) == read<uint32_t>(b + n - 4);
-    return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
+// Whether the text goes on as the fragment of `key` after its head: `rest` is the text
+// after the head, `left` the characters from the blank on. The reads stay between the
+// blank's next byte and the fragment's end.
+inline bool continuesAs(const RowKey& key, const char* rest, std::size_t left) {
+    if (key.size > left) return false;
+    if (key.size <= 8) return key.size <= 4 || read<std::uint32_t>(rest + key.size - 8) == key.tail;
+    return read<std::uint64_t>(rest + key.size - 12) == key.tail &&
+           (key.size <= 12 || read<std::uint64_t>(rest) == key.middle);
+}
+
+// The first of the slot's other rows below `best` that the text goes on as; or `best`.
+[[gnu::noinline]] std::size_t otherRowInSlot(const Slot& slot, const char* rest, std::size_t left,
+                                             std::size_t best) {
+    for (std::size_t e = slot.others; e < slot.others + slot.otherCount; ++e) {
+        const std::size_t row = kIndex.rows[e];
+        if (row >= best) break;
+        if (continuesAs(kIndex.keys[row], rest, left)) return row;
+    }
+    return best;
 }
 
 // The first blank-led row below `best` that starts with `head` (a blank and the three
 // characters after it) and goes on with `rest`, where `left` characters from the blank on
 // are in the text; or `best`.
-[[gnu::noinline]] std::size_t rowInSlot(const Slot& slot, const char* rest, std::size_t left,
-                                        std::size_t best) {
-    for (std::size_t e = slot.first; e < slot.first + slot.count; ++e) {
-        const std::size_t row = kIndex.rows[e];
-        if (row >= best) break;
-        const std::string_view f = kKeywordTable[row].fragment;
-        if (f.size() <= left && sameBytes(f.data() + 4, rest, f.size() - 4)) return row;
-    }
-    return best;
-}
 inline std::size_t blankLedRow(std::uint32_t head, const char* rest, std::size_t left,
                                std::size_t best) {
     const Slot& slot = kIndex.slots[slotOf(head, kIndex.multiplier)];
     if (slot.head != head || slot.lowest >= best) return best;
-    return slot.lowestIsHead ? slot.lowest : rowInSlot(slot, rest, left, best);
+    if (continuesAs(kIndex.keys[slot.lowest], rest, left)) return slot.lowest;
+    return slot.otherCount == 0 ? best : otherRowInSlot(slot, rest, left, best);
 }
 
 // The bytes the one-character fragments are, as one range of ASCII without 0, so that a
