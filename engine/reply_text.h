@@ -69,6 +69,14 @@ class ReplyText {
         return at;
     }
 
+    // The bytes that still go in without growing, and a short copy into that room, which
+    // calls nothing (n <= spare(), n <= kShortCopy).
+    std::size_t spare() const { return storage_.size() - kHeadRoom - size_; }
+    void appendShortInPlace(std::string_view text) {
+        copyAtMostShort(data() + size_, text.data(), text.size());
+        size_ += text.size();
+    }
+
     void clear() { size_ = 0; }
     void swap(ReplyText& other) noexcept {
         storage_.swap(other.storage_);

@@ -54,9 +54,10 @@ inline void fourBlocks(char* to, const char* from, std::size_t n) {
 }
 }  // namespace short_copy
 
-// Copies n bytes from `from` to `to`, which may overlap; reads and writes nothing outside
-// the n bytes of each.
-inline void copyShortText(char* to, const char* from, std::size_t n) {
+// Copies n bytes (n <= kShortCopy) from `from` to `to`, which may overlap; reads and writes
+// nothing outside the n bytes of each, and calls nothing.
+inline constexpr std::size_t kShortCopy = 128;
+inline void copyAtMostShort(char* to, const char* from, std::size_t n) {
     using namespace short_copy;
     if (n >= 8) {
         if (n <= 16) {
@@ -65,10 +66,8 @@ inline void copyShortText(char* to, const char* from, std::size_t n) {
             twoWords<Block16>(to, from, n);
         } else if (n <= 64) {
             twoWords<Block32>(to, from, n);
-        } else if (n <= 128) {
-            fourBlocks(to, from, n);
         } else {
-            std::memmove(to, from, n);
+            fourBlocks(to, from, n);
         }
     } else if (n >= 4) {
         twoWords<std::uint32_t>(to, from, n);
@@ -79,6 +78,15 @@ inline void copyShortText(char* to, const char* from, std::size_t n) {
         to[0] = first;
         to[n / 2] = middle;
         to[n - 1] = last;
+    }
+}
+
+// The same for any n: a longer text goes through the library's copy.
+inline void copyShortText(char* to, const char* from, std::size_t n) {
+    if (n <= kShortCopy) {
+        copyAtMostShort(to, from, n);
+    } else {
+        std::memmove(to, from, n);
     }
 }
 

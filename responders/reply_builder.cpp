@@ -28,8 +28,9 @@ void appendInUpperCase(engine::Edition edition, engine::ReplyText& out, std::str
     for (const char c : text) *to++ = static_cast<char>(upper[static_cast<unsigned char>(c)]);
 }
 
-void appendPieces(engine::Session& session, std::span<const Part> pieces, const Phrases& phrases,
-                  engine::ReplyText& out) {
+// Every piece, however long and whatever it is; the reply grows as it needs.
+[[gnu::noinline]] void appendPiecesSlowly(engine::Session& session, std::span<const Part> pieces,
+                                          const Phrases& phrases, engine::ReplyText& out) {
     auto& st = session.state;
     const engine::Edition upper = session.edition;
     for (const Part& part : pieces) {
@@ -81,9 +82,49 @@ void appendPieces(engine::Session& session, std::span<const Part> pieces, const 
         }
     }
 }
+
+// The pieces most rows are made of, texts copied as they stand into the room the reply has,
+// without a call: the first piece that needs more (a change of case, an echo cut from the
+// message, a text too long or a reply out of room) hands it and the rest to the slow loop
+// above. So this loop saves no registers, and most rows never leave it.
+void appendPieces(engine::Session& session, std::span<const Part> pieces, const Phrases& phrases,
+                  engine::ReplyText& out) {
+    const auto& st = session.state;
+    for (auto part = pieces.begin(); part != pieces.end(); ++part) {
+        std::string_view text;
+        switch (part->piece) {
+            case Text:
+                text = part->text;
+                break;
+            case UserName:
+                text = st.userName;
+                break;
+            case Message:
+                text = st.message;
+                break;
+            case MatchedFragment:
+                text = st.matchedFragment;
+                break;
+            case Reply:
+                text = st.reply.view();
+                break;
+            case Phrase:
+                text = phrases.phrase;
+                break;
+            case FullPhrase:
+                text = phrases.fullPhrase;
+                break;
+            default:
+                return appendPiecesSlowly(session, {part, pieces.end()}, phrases, out);
+        }
+        if (text.size() > std::min(out.spare(), engine::kShortCopy))
+            return appendPiecesSlowly(session, {part, pieces.end()}, phrases, out);
+        out.appendShortInPlace(text);
+    }
+}
 }  // namespace
 
-std::string buildReply(engine::Session& session, const Row& row, Phrases phrases) {
+std::string buildReply(engine::Session& session, const Row& row, const Phrases& phrases) {
     engine::ReplyText out;
     appendPieces(session, row.pieces(), phrases, out);
     return std::string(out.view());
@@ -101,7 +142,7 @@ namespace {
 }
 }  // namespace
 
-void replyFromRow(engine::Session& session, const Row& row, Phrases phrases) {
+void replyFromRow(engine::Session& session, const Row& row, const Phrases& phrases) {
     engine::ReplyText& reply = session.state.reply;
     if (row.extendsReply) {
         appendPieces(session, row.pieces().subspan(1), phrases, reply);
@@ -113,7 +154,7 @@ void replyFromRow(engine::Session& session, const Row& row, Phrases phrases) {
     }
 }
 
-void replyFromTable(engine::Session& session, std::span<const Row> table, Phrases phrases) {
+void replyFromTable(engine::Session& session, std::span<const Row> table, const Phrases& phrases) {
     const auto variant = static_cast<std::size_t>(std::max(session.state.variantNumber, 0));
     const Row& row = table[std::min(variant, table.size() - 1)];
     replyFromRow(session, row, phrases);

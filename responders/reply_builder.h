@@ -73,11 +73,12 @@ struct Phrases {
 void drawQuotingVariant(engine::Session& session, std::string_view phrase, int spread,
                         int againSpread);
 
-std::string buildReply(engine::Session& session, const Row& row, Phrases phrases = {});
+std::string buildReply(engine::Session& session, const Row& row, const Phrases& phrases = {});
 // Sets reply to the text of `row`.
-void replyFromRow(engine::Session& session, const Row& row, Phrases phrases = {});
+void replyFromRow(engine::Session& session, const Row& row, const Phrases& phrases = {});
 // Sets reply to the row of `table` that variantNumber selects; the last row serves every
 // higher number (the tables' "other" row).
-void replyFromTable(engine::Session& session, std::span<const Row> table, Phrases phrases = {});
+void replyFromTable(engine::Session& session, std::span<const Row> table,
+                    const Phrases& phrases = {});
 
 }  // namespace dumo::responders
