@@ -19,10 +19,4 @@ void Random::seed(double value) {
     state_ = bits ^ 0x853C49E6748FEA9BULL;
 }
 
-double Random::nextChosen() {
-    const double v = chosen_[chosenIndex_];
-    chosenIndex_ = (chosenIndex_ + 1) % chosen_.size();
-    return v;
-}
-
 }  // namespace dumo::engine

@@ -15,7 +15,12 @@ class Random {
     static Random chosen(std::vector<double> values);
 
     double next() {
-        if (!chosen_.empty()) return nextChosen();
+        // Inline, with no call at all, so that a responder's draw saves no registers.
+        if (!chosen_.empty()) {
+            const double v = chosen_[chosenIndex_];
+            chosenIndex_ = chosenIndex_ + 1 == chosen_.size() ? 0 : chosenIndex_ + 1;
+            return v;
+        }
         // splitmix64: small, fast and well spread; 53 bits make the real.
         state_ += 0x9E3779B97F4A7C15ULL;
         std::uint64_t z = state_;
@@ -29,8 +34,6 @@ class Random {
     void seed(double value);
 
   private:
-    double nextChosen();
-
     std::uint64_t state_ = 0x853C49E6748FEA9BULL;
     std::vector<double> chosen_;
     std::size_t chosenIndex_ = 0;
