@@ -76,6 +76,15 @@ inline Block within(Block b, unsigned char low, unsigned char high) {
     const Block moved = _mm_add_epi8(b, splat(static_cast<unsigned char>(0x80 - low)));
     return _mm_cmpgt_epi8(splat(static_cast<unsigned char>(0x80 + high - low + 1)), moved);
 }
+// The bytes outside `low` to `high`: `within` turned over, with the limit on the side that
+// can stay in a register. The empty asm hides that the limit is a constant: GCC would turn
+// the comparison round and negate it, two instructions more.
+inline Block outside(Block b, unsigned char low, unsigned char high) {
+    const Block moved = _mm_add_epi8(b, splat(static_cast<unsigned char>(0x80 - low)));
+    Block limit = splat(static_cast<unsigned char>(0x80 + high - low));
+    asm("" : "+x"(limit));
+    return _mm_cmpgt_epi8(moved, limit);
+}
 // A bit per byte: the byte's top bit.
 inline std::uint32_t bitsOf(Block b) {
     return static_cast<std::uint32_t>(_mm_movemask_epi8(b));

@@ -3,12 +3,16 @@
 #include "engine/line_marks.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <string_view>
 
 #include "engine/byte_blocks.h"
 #include "platform/cp437.h"
 
 namespace dumo::engine {
+
+static_assert(std::endian::native == std::endian::little, "blanks are stored little-endian");
 
 namespace {
 constexpr std::string_view kDigits = "1234567890";
@@ -76,15 +80,13 @@ struct StretchMarks {
     bool tripled = false;
 };
 
-// Bytes `from` to `to` (at most 16) one by one through the edition's tables: every byte
-// without SSE2, else a block that holds a byte past ASCII.
-StretchMarks throughTables(const Line& line, std::size_t from, std::size_t to) {
-    const CaseTable& upperTable = upperCaseTable(line.edition);
-    const CaseTable& lowerTable = lowerCaseTable(line.edition);
-    // Copied, as a store of a byte could change them for all the compiler knows.
-    unsigned char* const text = line.text;
-    unsigned char* const upper = line.upper;
-    const bool lowerInPlace = line.lowerInPlace;
+// Bytes `from` to `to` (at most 16) of the line one by one through the edition's tables:
+// every byte without SSE2, else a block that holds a byte past ASCII. The line's fields come
+// as values, which a store of a byte cannot change for all the compiler knows.
+StretchMarks throughTables(Edition edition, unsigned char* const text, unsigned char* const upper,
+                           bool lowerInPlace, std::size_t from, std::size_t to) {
+    const CaseTable& upperTable = upperCaseTable(edition);
+    const CaseTable& lowerTable = lowerCaseTable(edition);
     StretchMarks m;
     int before = from >= 1 ? upper[from - 1] : -1;  // -1 equals no byte
     int twoBefore = from >= 2 ? upper[from - 2] : -1;
@@ -101,58 +103,81 @@ StretchMarks throughTables(const Line& line, std::size_t from, std::size_t to) {
     return m;
 }
 
-void addBlanks(BlankBits& blanks, std::size_t at, std::uint32_t bits) {
-    if (at < kMarkedBytes) blanks[at / 64] |= std::uint64_t{bits} << (at % 64);
+// The blanks of the 16 bytes from `at` (a multiple of 16), as the two bytes of the little-
+// endian words that hold their bits.
+void storeBlanks(BlankBits& blanks, std::size_t at, std::uint32_t bits) {
+    const auto piece = static_cast<std::uint16_t>(bits);
+    if (at < kMarkedBytes)
+        std::memcpy(reinterpret_cast<unsigned char*>(blanks.data()) + at / 8, &piece, sizeof piece);
 }
 
 #ifdef DUMO_BYTE_BLOCKS
 using blocks::Block;
 
-// What the ASCII blocks found so far: counters of a byte a lane, summed before they can
-// overflow, and lanes set where a digit, a Q or a triple was.
+// What the ASCII blocks found so far: counters of a byte a lane (of the lanes that are no
+// punctuation or digit, and of the vowels), summed before they can overflow; lanes clear
+// where a digit was; lanes set where a Q or a triple was.
 struct BlockCounters {
-    Block punctuationAndDigits = _mm_setzero_si128();
+    Block others = _mm_setzero_si128();
     Block vowels = _mm_setzero_si128();
-    Block digits = _mm_setzero_si128();
+    Block noDigits = _mm_set1_epi8(-1);
     Block qs = _mm_setzero_si128();
     Block tripled = _mm_setzero_si128();
     // The upper case of the block before; at first bytes past ASCII, which equal none of
     // an ASCII block's.
     Block previous = blocks::splat(0x80);
-    int blocks = 0;
+    std::size_t lanes = 0;  // the lanes counted, fresh or not
 };
 
-// The two byte counters in the places of the packed counters: summed in each half of the
-// block, shifted, and the halves added.
+// What the bytes through the tables found, apart from their blanks.
+struct TableTotals {
+    std::uint64_t packed = 0;
+    bool tripled = false;
+};
+
+// The byte counters summed in each half of the block and the halves added: the lanes
+// counted less the others are the punctuation and digits.
 void addCounters(LineMarks& marks, BlockCounters& k) {
     const Block zero = _mm_setzero_si128();
-    const Block packed = _mm_or_si128(_mm_sad_epu8(k.punctuationAndDigits, zero),
-                                      _mm_slli_epi64(_mm_sad_epu8(k.vowels, zero), kVowelShift));
-    addPacked(marks, static_cast<std::uint64_t>(_mm_cvtsi128_si64(packed)) +
-                         static_cast<std::uint64_t>(
-                             _mm_cvtsi128_si64(_mm_unpackhi_epi64(packed, packed))));
-    k.punctuationAndDigits = k.vowels = zero;
-    k.blocks = 0;
+    const Block sums = _mm_or_si128(_mm_sad_epu8(k.others, zero),
+                                    _mm_slli_epi64(_mm_sad_epu8(k.vowels, zero), 32));
+    const auto both = static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums)) +
+                      static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+    marks.punctuationAndDigits += static_cast<int>(k.lanes - (both & 0xFFFFFFFF));
+    marks.vowels += static_cast<int>(both >> 32);
+    k.others = k.vowels = zero;
+    k.lanes = 0;
 }
 
-// Sixteen ASCII bytes `c` (or bytes past ASCII, in no class, after a line's end): counts
-// their upper case `u` and gives it, with the bits of its blanks. Only the lanes of `fresh`
-// count: a last block that ends where the line does starts among bytes already counted.
-inline Block step(BlockCounters& k, Block c, std::uint32_t& blanks,
+// The case of sixteen ASCII bytes `c`: 0x20 in the lanes of letters, the bit that tells a
+// letter's two cases apart.
+inline Block letterBitOf(Block c) {
+    const Block folded = _mm_or_si128(c, blocks::splat(0x20));
+    return _mm_andnot_si128(blocks::outside(folded, 'a', 'z'), blocks::splat(0x20));
+}
+
+// Sixteen ASCII bytes `c` (or bytes past ASCII, in no class, after a line's end) with their
+// letters' bit: counts them and gives their upper case, with the bits of their blanks. Only
+// the lanes of `fresh` count: a last block that ends where the line does starts among bytes
+// already counted.
+inline Block step(BlockCounters& k, Block c, Block letterBit, std::uint32_t& blanks,
                   Block fresh = _mm_set1_epi8(-1)) {
-    using blocks::equal, blocks::within, blocks::splat;
-    const Block u = _mm_sub_epi8(c, _mm_and_si128(within(c, 'a', 'z'), splat(0x20)));
-    blanks = blocks::bitsOf(_mm_and_si128(fresh, equal(u, ' ')));
-    const Block vowel = _mm_or_si128(_mm_or_si128(_mm_or_si128(equal(u, 'A'), equal(u, 'E')),
-                                                  _mm_or_si128(equal(u, 'I'), equal(u, 'O'))),
-                                     _mm_or_si128(equal(u, 'U'), equal(u, 'Y')));
-    const Block punctuationOrDigit = _mm_or_si128(
-        _mm_andnot_si128(_mm_or_si128(equal(u, '\''), equal(u, '+')), within(u, ' ', '@')),
-        equal(_mm_and_si128(u, splat(0xFE)), '^'));
-    k.punctuationAndDigits =
-        _mm_sub_epi8(k.punctuationAndDigits, _mm_and_si128(fresh, punctuationOrDigit));
+    using blocks::equal, blocks::outside, blocks::splat;
+    const Block u = _mm_andnot_si128(letterBit, c);
+    blanks = blocks::bitsOf(_mm_and_si128(fresh, equal(c, ' ')));
+    // A and E differ in one bit, as I and Y do: each pair is one comparison.
+    const Block vowel = _mm_or_si128(_mm_or_si128(equal(_mm_and_si128(u, splat(0xFB)), 'A'),
+                                                  equal(_mm_and_si128(u, splat(0xEF)), 'I')),
+                                     _mm_or_si128(equal(u, 'O'), equal(u, 'U')));
+    // Punctuation and digits are the blank to @ but ' and +, and ^ and _: the bytes
+    // outside that range, with those four turned over, are the others.
+    const Block turned = _mm_or_si128(_mm_or_si128(equal(c, '\''), equal(c, '+')),
+                                      equal(_mm_and_si128(c, splat(0xFE)), '^'));
+    const Block other = _mm_xor_si128(outside(c, ' ', '@'), turned);
+    k.others = _mm_sub_epi8(k.others, _mm_and_si128(fresh, other));
     k.vowels = _mm_sub_epi8(k.vowels, _mm_and_si128(fresh, vowel));
-    k.digits = _mm_or_si128(k.digits, _mm_and_si128(fresh, within(u, '0', '9')));
+    k.noDigits = _mm_and_si128(
+        k.noDigits, _mm_or_si128(outside(c, '0', '9'), _mm_andnot_si128(fresh, splat(0xFF))));
     k.qs = _mm_or_si128(k.qs, _mm_and_si128(fresh, equal(u, 'Q')));
     // The two characters before each: this block's shifted, the previous block's last.
     const Block before = _mm_or_si128(_mm_slli_si128(u, 1), _mm_srli_si128(k.previous, 15));
@@ -161,12 +186,7 @@ inline Block step(BlockCounters& k, Block c, std::uint32_t& blanks,
         _mm_or_si128(k.tripled, _mm_and_si128(fresh, _mm_and_si128(_mm_cmpeq_epi8(u, before),
                                                                    _mm_cmpeq_epi8(u, twoBefore))));
     k.previous = u;
-    ++k.blocks;
     return u;
-}
-
-Block lowerOf(Block u) {
-    return _mm_add_epi8(u, _mm_and_si128(blocks::within(u, 'A', 'Z'), blocks::splat(0x20)));
 }
 
 template <bool lowerInPlace>
@@ -174,25 +194,29 @@ LineMarks inBlocks(const Line& line) {
     constexpr std::size_t kBlock = blocks::kBlock;
     LineMarks marks;
     BlockCounters k;
-    const auto addStretch = [&](std::size_t at, const StretchMarks& m) {
-        addPacked(marks, m.packed);
-        marks.tripled |= m.tripled;
-        addBlanks(marks.blanks, at, m.blanks);
+    TableTotals tables;
+    const auto throughTablesAt = [&](std::size_t at, std::size_t to) {
+        const StretchMarks m =
+            throughTables(line.edition, line.text, line.upper, lowerInPlace, at, to);
+        tables.packed += m.packed;
+        tables.tripled |= m.tripled;
+        storeBlanks(marks.blanks, at, m.blanks);
     };
     std::size_t at = 0;
     for (; at + kBlock <= line.size; at += kBlock) {
         const Block c = blocks::load(line.text + at);
         if (blocks::bitsOf(c) != 0) {
-            addStretch(at, throughTables(line, at, at + kBlock));
+            throughTablesAt(at, at + kBlock);
             k.previous = blocks::load(line.upper + at);
             continue;
         }
         std::uint32_t bits;
-        const Block u = step(k, c, bits);
-        addBlanks(marks.blanks, at, bits);
-        blocks::store(line.upper + at, u);
-        if (lowerInPlace) blocks::store(line.text + at, lowerOf(u));
-        if (k.blocks == 255) addCounters(marks, k);  // before a byte counter overflows
+        const Block letterBit = letterBitOf(c);
+        blocks::store(line.upper + at, step(k, c, letterBit, bits));
+        storeBlanks(marks.blanks, at, bits);
+        if (lowerInPlace) blocks::store(line.text + at, _mm_or_si128(c, letterBit));
+        k.lanes += kBlock;
+        if (k.lanes == 255 * kBlock) addCounters(marks, k);  // before a byte counter overflows
     }
     const std::size_t left = line.size - at;
     if (left >= 1 && left <= kBlock - 2 && at >= kBlock) {
@@ -203,48 +227,53 @@ LineMarks inBlocks(const Line& line) {
         const std::size_t done = kBlock - left, start = line.size - kBlock;
         const Block c = blocks::load(line.text + start);
         if (blocks::bitsOf(c) != 0) {
-            addStretch(at, throughTables(line, at, line.size));
+            throughTablesAt(at, line.size);
         } else {
             alignas(kBlock) static constexpr unsigned char kFreshFrom[2 * kBlock] = {
                 0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,
                 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
             std::uint32_t bits;
-            const Block u = step(k, c, bits, blocks::load(kFreshFrom + kBlock - done));
-            addBlanks(marks.blanks, at, bits >> done);
-            blocks::store(line.upper + start, u);
-            if (lowerInPlace) blocks::store(line.text + start, lowerOf(u));
+            const Block letterBit = letterBitOf(c);
+            blocks::store(line.upper + start,
+                          step(k, c, letterBit, bits, blocks::load(kFreshFrom + kBlock - done)));
+            storeBlanks(marks.blanks, at, bits >> done);
+            if (lowerInPlace) blocks::store(line.text + start, _mm_or_si128(c, letterBit));
+            k.lanes += left;
         }
     } else if (left > 0) {
-        // After the line, bytes past ASCII that differ from each other: in no class, no
-        // blank, no triple.
+        // After the line, bytes past ASCII that differ from each other: no punctuation or
+        // digit (so among the others), no blank, no triple.
         alignas(kBlock) static constexpr unsigned char kAfterLine[kBlock] = {
             0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87,
             0x88, 0x89, 0x8A, 0x8B, 0x8C, 0x8D, 0x8E, 0x8F};
         const Block c = blocks::loadShort(line.text + at, left, kAfterLine);
         if ((blocks::bitsOf(c) & ((1u << left) - 1)) != 0) {
-            addStretch(at, throughTables(line, at, line.size));
+            throughTablesAt(at, line.size);
         } else {
             std::uint32_t bits;
-            const Block u = step(k, c, bits);
-            addBlanks(marks.blanks, at, bits);
-            blocks::storeShort(line.upper + at, u, left);
-            if (lowerInPlace) blocks::storeShort(line.text + at, lowerOf(u), left);
+            const Block letterBit = letterBitOf(c);
+            blocks::storeShort(line.upper + at, step(k, c, letterBit, bits), left);
+            storeBlanks(marks.blanks, at, bits);
+            if (lowerInPlace) blocks::storeShort(line.text + at, _mm_or_si128(c, letterBit), left);
+            k.lanes += kBlock;
         }
     }
     addCounters(marks, k);
-    marks.hasDigit |= blocks::bitsOf(k.digits) != 0;
+    if (tables.packed != 0) addPacked(marks, tables.packed);
+    marks.hasDigit |= blocks::bitsOf(k.noDigits) != 0xFFFF;
     marks.hasQ |= blocks::bitsOf(k.qs) != 0;
-    marks.tripled |= blocks::bitsOf(k.tripled) != 0;
+    marks.tripled = tables.tripled || blocks::bitsOf(k.tripled) != 0;
     return marks;
 }
 #else
 LineMarks byteByByte(const Line& line) {
     LineMarks marks;
     for (std::size_t at = 0; at < line.size; at += 16) {
-        const StretchMarks m = throughTables(line, at, std::min(line.size, at + 16));
+        const StretchMarks m = throughTables(line.edition, line.text, line.upper, line.lowerInPlace,
+                                             at, std::min(line.size, at + 16));
         addPacked(marks, m.packed);
         marks.tripled |= m.tripled;
-        addBlanks(marks.blanks, at, m.blanks);
+        storeBlanks(marks.blanks, at, m.blanks);
     }
     return marks;
 }
