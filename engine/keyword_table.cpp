@@ -216,10 +216,12 @@ static_assert('0' <= kSingleRange.low && kSingleRange.high <= '9',
               "a line without digits must hold no one-character fragment");
 
 // The row a blank before the text starts, below `best`.
-std::size_t leadingRow(std::string_view text, std::size_t best) {
+inline std::size_t leadingRow(std::string_view text, std::size_t best) {
     if (text.size() < 3) return best;
-    const char head[4] = {' ', text[0], text[1], text[2]};
-    return blankLedRow(headOf(head), text.data() + 3, text.size() + 1, best);
+    const std::uint32_t head = text.size() >= 4
+                                   ? read<std::uint32_t>(text.data()) << 8 | ' '
+                                   : headOf(std::array{' ', text[0], text[1], text[2]}.data());
+    return blankLedRow(head, text.data() + 3, text.size() + 1, best);
 }
 
 // The first row below `best` that the blanks in `blanks` lead, bit j being a blank at
@@ -293,6 +295,16 @@ std::size_t firstRowIn(std::string_view text) {
     return maybeSingles ? singleRow(text, best) : best;
 }
 
+// findKeywordRowAfterBlank for a line that markLine marked, built into its callers.
+[[gnu::always_inline]] inline std::size_t markedRowAfterBlank(std::string_view line,
+                                                              const LineMarks& marks) {
+    if (line.size() > kMarkedBytes) return firstRowIn<true>(line);
+    std::size_t best = leadingRow(line, kKeywordEndRow);
+    for (std::size_t k = 0; 64 * k < line.size(); ++k)
+        best = rowAtBlanks(line, 64 * k, marks.blanks[k], best);
+    return marks.hasDigit ? singleRow(line, best) : best;
+}
+
 void setFoundRow(Session& session, std::size_t row) {
     auto& st = session.state;
     const KeywordRow& found = kKeywordTable[row];
@@ -312,11 +324,7 @@ std::size_t findKeywordRowAfterBlank(std::string_view line) {
 }
 
 std::size_t findKeywordRowAfterBlank(std::string_view line, const LineMarks& marks) {
-    if (line.size() > kMarkedBytes) return findKeywordRowAfterBlank(line);
-    std::size_t best = leadingRow(line, kKeywordEndRow);
-    for (std::size_t k = 0; 64 * k < line.size(); ++k)
-        best = rowAtBlanks(line, 64 * k, marks.blanks[k], best);
-    return marks.hasDigit ? singleRow(line, best) : best;
+    return markedRowAfterBlank(line, marks);
 }
 
 void scanKeywords(Session& session, std::string_view line) {
@@ -324,7 +332,7 @@ void scanKeywords(Session& session, std::string_view line) {
 }
 
 void scanKeywords(Session& session, std::string_view line, const LineMarks& marks) {
-    setFoundRow(session, findKeywordRowAfterBlank(line, marks));
+    setFoundRow(session, markedRowAfterBlank(line, marks));
 }
 
 }  // namespace dumo::engine
