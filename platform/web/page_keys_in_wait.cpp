@@ -9,6 +9,7 @@
 // long as nothing called sleeps: the host makes sure of that.
 // Returns 0, 1 or 2: KeyInWait's Refused, Queued, Taken.
 extern "C" EMSCRIPTEN_KEEPALIVE int page_keys_in_wait(dumo::platform::PageKeysInWait* wait,
-                                                      int code, char32_t character) {
-    return static_cast<int>(wait->takeKeysInWait(code, character));
+                                                      int code, char32_t character,
+                                                      double passedSeconds) {
+    return static_cast<int>(wait->takeKeysInWait(code, character, passedSeconds));
 }

@@ -19,9 +19,9 @@ class PageKeysInWait {
   public:
     // Queues the key `code` (a code of platform/web/page_keys.h, or 0 for the character
     // `character`, a Unicode code point) and hands the queued keys to the wait. The page
-    // calls it with no other key gathered; time it let pass is taken at the next pump, as
-    // the first drawing of the key does.
-    virtual KeyInWait takeKeysInWait(int code, char32_t character) = 0;
+    // calls it with no other key gathered, and hands over with the key the virtual time it
+    // let pass since it was last asked (`passedSeconds`), so the host need ask it nothing.
+    virtual KeyInWait takeKeysInWait(int code, char32_t character, double passedSeconds) = 0;
 
   protected:
     ~PageKeysInWait() = default;

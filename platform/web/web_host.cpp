@@ -127,7 +127,7 @@ class BrowserHost : public WebHost, private PageKeysInWait {
     void waitForRestart(const FrameView& frame) override;
 
   private:
-    KeyInWait takeKeysInWait(int code, char32_t character) override;
+    KeyInWait takeKeysInWait(int code, char32_t character, double passedSeconds) override;
     // The page's wait for a key, handing it the keys taken in the wait when there is one.
     bool waitForKey(double timeoutMs, bool realClock);
     // Sleeps, handing the page its event loop, until the real time `untilMs`.
@@ -333,11 +333,12 @@ bool BrowserHost::waitForKey(double timeoutMs, bool realClock) {
 }
 
 // Called by the page while the program sleeps in waitForKey: the keys the wait takes are
-// handled right here, and the program sleeps on. The key comes as arguments, not through
-// the page's inbox, which saves a key three calls into the page.
-KeyInWait BrowserHost::takeKeysInWait(int code, char32_t character) {
+// handled right here, and the program sleeps on. The key and the time passed come as
+// arguments, not through the page's inbox: the page has gathered nothing else, so the key
+// asks the page for nothing.
+KeyInWait BrowserHost::takeKeysInWait(int code, char32_t character, double passedSeconds) {
+    elapsed_ += passedSeconds;
     if (!keysInWait_ || takingKeysInWait_) return KeyInWait::Refused;
-    pageMayHaveNews_ = true;  // the time let pass before the key, for its first drawing
     if (code == 0) {
         if (const auto key = keyOfCharacter(character)) {
             keys_.push(*key);
@@ -347,18 +348,14 @@ KeyInWait BrowserHost::takeKeysInWait(int code, char32_t character) {
     } else if (const auto key = namedKey(code)) {
         pressKey(*key, keys_, voice_, [this](const std::string& text) { say(text); });
     }
-    {
-        struct Taking {
-            bool& flag;
-            explicit Taking(bool& f) : flag(f) { flag = true; }
-            ~Taking() { flag = false; }
-            Taking(const Taking&) = delete;
-            Taking& operator=(const Taking&) = delete;
-        } taking(takingKeysInWait_);
-        while (!keys_.empty() && !catchUpMs_ && keysInWait_->takes(*keys_.peek())) {
-            keysInWait_->take(*keys_.take());
-        }
+    // No guard object resets the flag: nothing the wait takes throws (it takes neither
+    // Enter nor a function key), and a call made while an object waits to be destroyed goes
+    // out to JavaScript and back, for the exceptions' sake.
+    takingKeysInWait_ = true;
+    while (!keys_.empty() && !catchUpMs_ && keysInWait_->takes(*keys_.peek())) {
+        keysInWait_->take(*keys_.take());
     }
+    takingKeysInWait_ = false;
     if (catchUpMs_ || !keys_.empty()) return KeyInWait::Queued;
     show();
     return KeyInWait::Taken;

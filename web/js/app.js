@@ -150,7 +150,10 @@ import { DumoUpdates } from "./updates.js";
     const point = text === undefined ? 0 : text.codePointAt(0);
     if (text !== undefined && text.length !== (point > 0xffff ? 2 : 1)) return REFUSED;
     wokenAt = performance.now();
-    const kept = module._page_keys_in_wait(waiter.inWait, text === undefined ? key.code : 0, point);
+    const seconds = passedSeconds;
+    passedSeconds = 0;
+    const code = text === undefined ? key.code : 0;
+    const kept = module._page_keys_in_wait(waiter.inWait, code, point, seconds);
     if (kept === TAKEN) {
       dumo.takenInWait += 1;
       setState("waiting");
