@@ -19,12 +19,16 @@
 #include "platform/typed_keys.h"
 #include "platform/voice_switch.h"
 #include "platform/web/help_texts.h"
+#include "platform/web/page_frame.h"
 #include "platform/web/page_keys.h"
 #include "platform/web/page_keys_in_wait.h"
 
 // The page's side of the host: `Module.page`, handed to the module when the page starts
 // it (web/js/app.js).
 // clang-format off
+// Asks for the page's next animation frame, at which the page calls page_show_frame with
+// `frame`.
+EM_JS(void, page_frame_wanted, (void* frame), { Module.page.frameWanted(frame); });
 // Rows `top` to `top + rows - 1` of the screen, four bytes R, G, B, A a pixel.
 EM_JS(void, page_present, (const void* rgba, int top, int rows), {
     Module.page.present(HEAPU8.subarray(rgba, rgba + rows * 640 * 4), top, rows);
@@ -100,7 +104,7 @@ std::optional<Key> namedKey(int code) {
     return std::nullopt;
 }
 
-class BrowserHost : public WebHost, private PageKeysInWait {
+class BrowserHost : public WebHost, private PageKeysInWait, private PageFrame {
   public:
     explicit BrowserHost(const WebOptions& options)
         : options_(options),
@@ -150,6 +154,10 @@ class BrowserHost : public WebHost, private PageKeysInWait {
         pageMayHaveNews_ = true;
         return result;
     }
+    // Asks the page for its next frame when a screen was presented since the last one and
+    // no frame is asked for yet: the page takes the screen then (showFrame).
+    void askForFrame();
+    void showFrame() override;
     // Gives the page the screen last presented, when it changed.
     void show();
     // Takes row `y` of `frame` into the page's picture: the pixels that differ from it, or
@@ -170,6 +178,7 @@ class BrowserHost : public WebHost, private PageKeysInWait {
     std::array<std::uint32_t, 16> rgbaOf_{};  // the colours as the canvas takes them
     std::vector<std::uint32_t> rgba_ = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);
     std::optional<FrameView> frame_;  // presented and not yet shown
+    bool frameAsked_ = false;         // a frame asked for and not yet come
     int changedTop_ = 0;              // the rows that changed in the frames since then
     int changedBottom_ = -1;
     bool shown_ = false;
@@ -190,10 +199,10 @@ class BrowserHost : public WebHost, private PageKeysInWait {
     bool pageHasItsTurn_ = false;
 };
 
-// The screen goes to the page only when the page can show it, when the program waits or
-// sleeps: in between, the page's event loop would not let it be seen. Every wait and
-// every sleep follows a present() of the screen as it stands, so the view is still valid
-// then.
+// The screen goes to the page only at the page's next animation frame, asked for when the
+// program waits or sleeps: in between, the page's event loop would not let it be seen, and
+// a frame comes only while the program waits or sleeps. Every wait and every sleep follows
+// a present() of the screen as it stands, so the view is still valid then.
 void BrowserHost::present(const FrameView& frame) {
     pump();
     if (!frame_) {
@@ -221,6 +230,17 @@ void BrowserHost::showText(const FrameView& frame) {
         typedShown_ = typed_;
         page_typed_line(cp437ToUtf8(typed_, frame.characters).c_str());
     }
+}
+
+void BrowserHost::askForFrame() {
+    if (!frame_ || frameAsked_) return;
+    frameAsked_ = true;
+    page_frame_wanted(static_cast<PageFrame*>(this));
+}
+
+void BrowserHost::showFrame() {
+    frameAsked_ = false;
+    show();
 }
 
 void BrowserHost::show() {
@@ -283,7 +303,7 @@ std::optional<Key> BrowserHost::peekKey(std::optional<double> timeoutSeconds) {
     pump();
     if (!keys_.empty()) return keys_.peek();
     if (timeoutSeconds && *timeoutSeconds <= 0) return std::nullopt;
-    show();
+    askForFrame();
     if (virtualClock()) {
         // As in a scripted run: a timed wait ends when the page has made its time pass.
         for (;;) {
@@ -357,7 +377,7 @@ KeyInWait BrowserHost::takeKeysInWait(int code, char32_t character, double passe
     }
     takingKeysInWait_ = false;
     if (catchUpMs_ || !keys_.empty()) return KeyInWait::Queued;
-    show();
+    askForFrame();
     return KeyInWait::Taken;
 }
 
@@ -382,7 +402,7 @@ void BrowserHost::pace(double cost) {
 }
 
 void BrowserHost::sleepUntil(double untilMs) {
-    show();
+    askForFrame();
     for (double left = untilMs - emscripten_get_now(); left > 0;
          left = untilMs - emscripten_get_now()) {
         yieldToPage([&] {
@@ -422,7 +442,7 @@ void BrowserHost::say(const std::string& utf8Text) {
 void BrowserHost::waitForRestart(const FrameView& frame) {
     mustBeAwake();
     present(frame);
-    show();
+    askForFrame();
     yieldToPage([] {
         page_wait_for_restart();
         return true;

@@ -244,9 +244,20 @@ import { DumoUpdates } from "./updates.js";
 
   let toldNoVoice = false;
 
+  // The program's new screen is taken from it at the next frame (platform/web/page_frame.h);
+  // the picture, the words and the typed line it hands over go on the page with that frame.
+  let frameSource = 0;
+  function takeFrame() {
+    module._page_show_frame(frameSource);
+  }
+
   const page = {
     notice,
     announce,
+    frameWanted(source) {
+      frameSource = source;
+      DumoFrame.onNext(takeFrame);
+    },
     screenRow: (row, text) => screenText.row(row, text),
     typedLine: (text) => keys.showLine(text),
     present: (rgba, top, rows) => screen.present(rgba, top, rows),

@@ -144,8 +144,8 @@ export const DumoScreen = (function () {
       staleBottom = 0;
     }
 
-    // `rgba`: `rows` rows of the screen from row `top`, four bytes a pixel. They reach the
-    // canvases at the next animation frame, so a key costs the program's work and a copy.
+    // `rgba`: `rows` rows of the screen from row `top`, four bytes a pixel, handed over as
+    // the frame takes the program's screen; they reach the canvases in the same frame.
     function present(rgba, top, rows) {
       image.data.set(rgba, top * WIDTH * 4);
       staleTop = Math.min(staleTop, top);
