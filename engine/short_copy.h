@@ -12,12 +12,10 @@
 namespace dumo::engine {
 
 namespace short_copy {
-struct Block16 {
-    std::uint64_t low, high;
-};
-struct Block32 {
-    Block16 low, high;
-};
+// Sixteen bytes that the compiler keeps in one register where the processor has one that
+// wide: a GNU vector, which GCC and Clang both take (a struct of two words was left on the
+// stack as well, one store more for every word).
+using Block16 = std::uint64_t __attribute__((vector_size(16)));
 
 template <typename Word>
 inline Word load(const char* from) {
@@ -40,17 +38,36 @@ inline void twoWords(char* to, const char* from, std::size_t n) {
     store(to + n - sizeof(Word), last);
 }
 
-// The same with the first and the last 64 bytes of n (64 <= n <= 128), in four words each
-// held by itself, which the compiler keeps in registers.
+// The same with the first and the last 32 bytes of n (32 <= n <= 64).
 inline void fourBlocks(char* to, const char* from, std::size_t n) {
-    const auto a = load<Block32>(from);
-    const auto b = load<Block32>(from + 32);
-    const auto c = load<Block32>(from + n - 64);
-    const auto d = load<Block32>(from + n - 32);
+    const auto a = load<Block16>(from);
+    const auto b = load<Block16>(from + 16);
+    const auto c = load<Block16>(from + n - 32);
+    const auto d = load<Block16>(from + n - 16);
     store(to, a);
-    store(to + 32, b);
-    store(to + n - 64, c);
-    store(to + n - 32, d);
+    store(to + 16, b);
+    store(to + n - 32, c);
+    store(to + n - 16, d);
+}
+
+// The same with the first and the last 64 bytes of n (64 <= n <= 128).
+inline void eightBlocks(char* to, const char* from, std::size_t n) {
+    const auto a = load<Block16>(from);
+    const auto b = load<Block16>(from + 16);
+    const auto c = load<Block16>(from + 32);
+    const auto d = load<Block16>(from + 48);
+    const auto e = load<Block16>(from + n - 64);
+    const auto f = load<Block16>(from + n - 48);
+    const auto g = load<Block16>(from + n - 32);
+    const auto h = load<Block16>(from + n - 16);
+    store(to, a);
+    store(to + 16, b);
+    store(to + 32, c);
+    store(to + 48, d);
+    store(to + n - 64, e);
+    store(to + n - 48, f);
+    store(to + n - 32, g);
+    store(to + n - 16, h);
 }
 }  // namespace short_copy
 
@@ -65,9 +82,9 @@ inline void copyAtMostShort(char* to, const char* from, std::size_t n) {
         } else if (n <= 32) {
             twoWords<Block16>(to, from, n);
         } else if (n <= 64) {
-            twoWords<Block32>(to, from, n);
-        } else {
             fourBlocks(to, from, n);
+        } else {
+            eightBlocks(to, from, n);
         }
     } else if (n >= 4) {
         twoWords<std::uint32_t>(to, from, n);
