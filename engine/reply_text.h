@@ -69,13 +69,12 @@ class ReplyText {
         return at;
     }
 
-    // The bytes that still go in without growing, and a short copy into that room, which
-    // calls nothing (n <= spare(), n <= kShortCopy).
-    std::size_t spare() const { return storage_.size() - kHeadRoom - size_; }
-    void appendShortInPlace(std::string_view text) {
-        copyAtMostShort(data() + size_, text.data(), text.size());
-        size_ += text.size();
-    }
+    // The end of the text and the end of its room, for a writer that keeps its place in a
+    // register (the length would be read again after every byte written) and says where it
+    // stopped with endAt, at most roomEnd().
+    char* end() { return data() + size_; }
+    const char* roomEnd() const { return storage_.data() + storage_.size(); }
+    void endAt(const char* end) { size_ = static_cast<std::size_t>(end - data()); }
 
     void clear() { size_ = 0; }
     void swap(ReplyText& other) noexcept {

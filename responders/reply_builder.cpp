@@ -86,41 +86,48 @@ void appendInUpperCase(engine::Edition edition, engine::ReplyText& out, std::str
 // The pieces most rows are made of, texts copied as they stand into the room the reply has,
 // without a call: the first piece that needs more (a change of case, an echo cut from the
 // message, a text too long or a reply out of room) hands it and the rest to the slow loop
-// above. So this loop saves no registers, and most rows never leave it.
+// above. So this loop saves few registers, and most rows never leave it.
 void appendPieces(engine::Session& session, std::span<const Part> pieces, const Phrases& phrases,
                   engine::ReplyText& out) {
     const auto& st = session.state;
+    char* to = out.end();
+    const char* const roomEnd = out.roomEnd();
     for (auto part = pieces.begin(); part != pieces.end(); ++part) {
-        std::string_view text;
-        switch (part->piece) {
-            case Text:
-                text = part->text;
-                break;
-            case UserName:
-                text = st.userName;
-                break;
-            case Message:
-                text = st.message;
-                break;
-            case MatchedFragment:
-                text = st.matchedFragment;
-                break;
-            case Reply:
-                text = st.reply.view();
-                break;
-            case Phrase:
-                text = phrases.phrase;
-                break;
-            case FullPhrase:
-                text = phrases.fullPhrase;
-                break;
-            default:
-                return appendPiecesSlowly(session, {part, pieces.end()}, phrases, out);
+        std::string_view text = part->text;
+        if (part->piece != Text) {
+            switch (part->piece) {
+                case UserName:
+                    text = st.userName;
+                    break;
+                case Message:
+                    text = st.message;
+                    break;
+                case MatchedFragment:
+                    text = st.matchedFragment;
+                    break;
+                case Reply:
+                    text = st.reply.view();
+                    break;
+                case Phrase:
+                    text = phrases.phrase;
+                    break;
+                case FullPhrase:
+                    text = phrases.fullPhrase;
+                    break;
+                default:
+                    out.endAt(to);
+                    return appendPiecesSlowly(session, {part, pieces.end()}, phrases, out);
+            }
         }
-        if (text.size() > std::min(out.spare(), engine::kShortCopy))
+        if (text.size() > engine::kShortCopy ||
+            text.size() > static_cast<std::size_t>(roomEnd - to)) {
+            out.endAt(to);
             return appendPiecesSlowly(session, {part, pieces.end()}, phrases, out);
-        out.appendShortInPlace(text);
+        }
+        engine::copyAtMostShort(to, text.data(), text.size());
+        to += text.size();
     }
+    out.endAt(to);
 }
 }  // namespace
 
