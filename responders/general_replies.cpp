@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/text_search.h"
 #include "responders/shape_replies.h"
 
 namespace dumo::responders {
@@ -26,7 +27,7 @@ void replyComposite(engine::Session& session) {
 // Where the article's leading blank stands in `padded` (from 0); it always holds the
 // fragment, since the scan found it in the same text without the final blank.
 std::size_t articlePosition(std::string_view padded, std::string_view fragment) {
-    const auto p = padded.find(fragment);
+    const auto p = engine::findText(padded, fragment);
     return p == std::string_view::npos ? 0 : p;
 }
 }  // namespace

@@ -5,13 +5,14 @@
 #include <algorithm>
 
 #include "engine/reply_helpers.h"
+#include "engine/text_search.h"
 
 namespace dumo::responders {
 
 void drawQuotingVariant(engine::Session& session, std::string_view phrase, int spread,
                         int againSpread) {
     auto& st = session.state;
-    const bool quotedBefore = st.wordMemory.find(phrase) != std::string::npos;
+    const bool quotedBefore = engine::findText(st.wordMemory, phrase) != std::string_view::npos;
     st.variantNumber = session.random.below(spread);
     if (quotedBefore) st.variantNumber = session.random.below(againSpread) + 4;
     engine::avoidRepeat(session);
