@@ -642,6 +642,38 @@ module.exports = {
     return notes.join(", ");
   },
 
+  // A frame draws the view again only where the screen changed; the view is then what a
+  // whole drawing of the same screen gives, to the pixel, at sizes that shrink the
+  // enlargement by uneven steps, after every key of a reply and of a line being typed.
+  async "the view drawn where the screen changed is the view drawn whole"({ browser, pageUrl }) {
+    const keys = parseKeyFile("key x\nkey g\nline ho un gatto\ntype la mia scuola\nkey Home\n");
+    const sizes = [
+      { width: 1366, height: 768, deviceScaleFactor: 1 },
+      { width: 533, height: 450, deviceScaleFactor: 1 },
+      { width: 390, height: 844, deviceScaleFactor: 3 },
+    ];
+    for (const viewport of sizes) {
+      const run = await PageRun.open(browser, pageUrl("b"), { viewport });
+      for (const [i, key] of keys.entries()) {
+        await run.run([key]);
+        const differing = await run.page.evaluate(() => {
+          dumo.flushScreen();
+          const view = document.getElementById("view");
+          const context = view.getContext("2d");
+          const drawn = context.getImageData(0, 0, view.width, view.height).data;
+          window.dispatchEvent(new Event("resize")); // the page laid out again, drawn whole
+          const whole = context.getImageData(0, 0, view.width, view.height).data;
+          let count = 0;
+          for (let p = 0; p < whole.length; ++p) if (whole[p] !== drawn[p]) ++count;
+          return count;
+        });
+        const where = `${viewport.width}x${viewport.height}@${viewport.deviceScaleFactor}`;
+        assert.strictEqual(differing, 0, `${differing} bytes differ at ${where} after key ${i}`);
+      }
+      await run.close();
+    }
+  },
+
   // Every control takes a finger on a touch screen (48 CSS px) and a mouse elsewhere (44),
   // and each function key shows a word of what it does, the program's own.
   async "controls large enough for a finger"({ browser, pageUrl }) {

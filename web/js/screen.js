@@ -119,21 +119,58 @@ export const DumoScreen = (function () {
       const room = stage.getBoundingClientRect();
       place = fitIn(module, Math.floor(room.width * ratio), Math.floor(room.height * ratio));
       size(viewCanvas, between, place, ratio);
-      draw();
+      putStaleRows();
+      drawView(0, HEIGHT);
+    }
+
+    // At a frame: the rows presented since the last one go on the screen canvas, and the
+    // view is drawn again where it shows them.
+    function draw() {
+      const top = staleTop;
+      const bottom = staleBottom;
+      putStaleRows();
+      drawView(top, bottom);
     }
 
     // Sharp scaling, as the window's: each screen pixel becomes a whole block of device
     // pixels (nearest neighbour), then a linear filter shrinks that to the place. Along an
-    // axis where the place is smaller than the screen, the screen is averaged instead.
-    function draw() {
-      putStaleRows();
-      if (!place || place.width <= 0) return;
-      const source = place.across && place.down ? screenCanvas : averagedInto(small, screen, place);
+    // axis where the place is smaller than the screen, the screen is averaged instead, and
+    // the whole view is drawn. Otherwise only the band that shows screen rows `top` to
+    // `bottom` (excluded) is: the whole drawing under a clip, so that each pixel in the band
+    // is the one the whole drawing gives, and a key's row of text costs a few rows of the
+    // view. The linear filter reads a pixel beyond the band's rows at most, so a band of
+    // the view two rows wider on each side takes all that changed.
+    function drawView(top, bottom) {
+      if (!place || place.width <= 0 || top >= bottom) return;
+      const sharp = place.across && place.down;
+      const source = sharp ? screenCanvas : averagedInto(small, screen, place);
+      const [from, to] = sharp ? [top, bottom] : [0, HEIGHT];
       betweenContext.imageSmoothingEnabled = false;
-      betweenContext.drawImage(source, 0, 0, between.width, between.height);
+      drawClipped(
+        betweenContext,
+        between.width,
+        (from * between.height) / HEIGHT,
+        (to * between.height) / HEIGHT,
+        () => betweenContext.drawImage(source, 0, 0, between.width, between.height),
+      );
       view.imageSmoothingEnabled = true;
       view.imageSmoothingQuality = "low"; // linear
-      view.drawImage(between, 0, 0, place.width, place.height);
+      const viewFrom = Math.max(0, Math.floor((from * place.height) / HEIGHT) - 2);
+      const viewTo = Math.min(place.height, Math.ceil((to * place.height) / HEIGHT) + 2);
+      drawClipped(view, place.width, viewFrom, viewTo, () =>
+        view.drawImage(between, 0, 0, place.width, place.height),
+      );
+    }
+
+    // Runs `drawing` on `context` with only rows `from` to `to` (excluded), `width` wide,
+    // drawn on.
+    function drawClipped(context, width, from, to, drawing) {
+      context.save();
+      context.beginPath();
+      context.rect(0, from, width, to - from);
+      context.clip();
+      drawing();
+      context.restore();
     }
 
     // Puts the rows presented since the last frame on the screen canvas.
@@ -159,6 +196,8 @@ export const DumoScreen = (function () {
     }
 
     window.addEventListener("resize", layout);
+    // A canvas whose context was lost comes back blank, and is drawn again whole.
+    for (const canvas of [viewCanvas, between]) canvas.addEventListener("contextrestored", layout);
     if (window.ResizeObserver) new ResizeObserver(layout).observe(stage);
     return { present, fitWith, layout };
   }
