@@ -11,6 +11,7 @@
 
 #if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
+#include <tmmintrin.h>  // SSSE3, for the functions built for it alone
 #define DUMO_BYTE_BLOCKS 1
 #endif
 

@@ -32,11 +32,11 @@ LineMarks plainMarks(std::string_view upper) {
 
 // Lines of every length up to past kMarkedBytes, so that every place in a block and the
 // partial last block are met: letters of both cases, digits, punctuation, blanks, the bytes
-// next to the classes' ranges, runs of one character, and accented letters (bytes past
-// ASCII) in none, few or many of the blocks.
+// next to the classes' ranges and a bit away from the vowels, runs of one character, and
+// accented letters (bytes past ASCII) in none, few or many of the blocks.
 std::string randomLine(std::mt19937& gen) {
     constexpr std::string_view kAscii =
-        "abcdeiouyqzAEIOUYQZ   0123456789!?.,;:'+@^_`[{~\x7F\x01/&\"#*()<>=-";
+        "abcdeiouyqzAEIOUYQZmMkK]}   0123456789!?.,;:'+@^_`[{~\x7F\x01/&\"#*()<>=-";
     constexpr std::string_view kAccented =
         "\x85\x8A\x82\x8D\x95\x97\x87\x80\x90\xB7\xD4\xDE\x9C\xFF";
     std::uniform_int_distribution<std::size_t> length(0, kMarkedBytes + 40),
@@ -57,7 +57,15 @@ std::string randomLine(std::mt19937& gen) {
 }
 }  // namespace
 
-TEST(LineMarks, OnePassGivesTheCasesAndTheMarksOfACharacterAtATime) {
+// The pass as the analysis takes it (SSSE3's shuffles where the processor has them), and in
+// the instructions of every x86-64 processor.
+using Pass = LineMarks (*)(Edition, std::string&, std::string&, bool);
+class LineMarksOfEachPass : public ::testing::TestWithParam<Pass> {};
+INSTANTIATE_TEST_SUITE_P(Passes, LineMarksOfEachPass,
+                         ::testing::Values(&markLine, &markLineWithoutShuffles));
+
+TEST_P(LineMarksOfEachPass, OnePassGivesTheCasesAndTheMarksOfACharacterAtATime) {
+    const Pass pass = GetParam();
     std::mt19937 gen(2026);
     for (int i = 0; i < 20000; ++i) {
         const Edition e = i % 2 == 0 ? Edition::A : Edition::B;
@@ -65,7 +73,7 @@ TEST(LineMarks, OnePassGivesTheCasesAndTheMarksOfACharacterAtATime) {
         const bool lowerInPlace = i % 3 != 0;
         std::string line = typed;
         std::string upper = "A LONGER LINE THAT WAS THERE BEFORE";
-        const LineMarks m = markLine(e, line, upper, lowerInPlace);
+        const LineMarks m = pass(e, line, upper, lowerInPlace);
         const std::string expectedUpper = toUpper(e, typed);
         ASSERT_EQ(upper, expectedUpper) << '"' << typed << '"';
         ASSERT_EQ(line, lowerInPlace ? toLower(e, expectedUpper) : typed) << '"' << typed << '"';
@@ -80,12 +88,12 @@ TEST(LineMarks, OnePassGivesTheCasesAndTheMarksOfACharacterAtATime) {
 }
 
 // Long lines: the byte counters of the blocks are summed before they overflow.
-TEST(LineMarks, CountsHoldOverThousandsOfBlocks) {
+TEST_P(LineMarksOfEachPass, CountsHoldOverThousandsOfBlocks) {
     std::string line;
     for (int i = 0; i < 3000; ++i) line += "Ab1 q,\x85xyzE8.oUZ";  // 16 bytes, one accented
     for (int i = 0; i < 3000; ++i) line += "ab1 q,exyzE8.oUZ";     // all ASCII
     std::string upper;
-    const LineMarks m = markLine(Edition::B, line, upper, true);
+    const LineMarks m = GetParam()(Edition::B, line, upper, true);
     EXPECT_EQ(m.punctuationAndDigits, 6000 * 5);
     EXPECT_EQ(m.vowels, 3000 * 5 + 3000 * 6);  // A, Y, E, O, U; in the second half also e
     EXPECT_TRUE(m.hasDigit);
