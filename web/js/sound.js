@@ -8,21 +8,31 @@ export const DumoSound = (function () {
   const SECONDS = 0.25;
   const FADE = 0.01;
   let context = null;
+  // Whether the context runs, as its statechange events tell: every key asks, and the
+  // context's own state costs a call into the browser each time.
+  let running = false;
 
   function unlock() {
-    if (context && context.state === "running") return; // every key asks
+    if (running) return;
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     try {
-      if (!context) context = new Context();
+      if (!context) {
+        context = new Context();
+        context.onstatechange = () => {
+          running = context !== null && context.state === "running";
+        };
+      }
+      running = context.state === "running";
       if (context.state === "suspended") context.resume().catch(() => {});
     } catch {
       context = null;
+      running = false;
     }
   }
 
   function beep() {
-    if (!context || context.state !== "running") return;
+    if (!running) return;
     const start = context.currentTime;
     const tone = context.createOscillator();
     const volume = context.createGain();
