@@ -36,8 +36,13 @@ constexpr std::array<PossessiveSwap, 8> kPossessiveSwaps = {{
 bool isYes(engine::Session& session) {
     const engine::Edition e = session.edition;
     const std::string_view message = session.state.message;
+    constexpr std::string_view accented = "sì"_cp;
+    const char upperAccented[] = {
+        static_cast<char>(engine::toUpper(e, 's')),
+        static_cast<char>(engine::toUpper(e, static_cast<unsigned char>(accented[1])))};
+    static_assert(accented.size() == sizeof upperAccented);
     return engine::equalsInUpperCase(e, message, "SI") ||
-           engine::equalsInUpperCase(e, message, session.upper("sì"_cp));
+           engine::equalsInUpperCase(e, message, {upperAccented, sizeof upperAccented});
 }
 
 // The phrase quoted back: the message in lower case, swapped and cut when it has 8

@@ -12,12 +12,11 @@ namespace {
 // The number a reply names. The table holds the digits 1, 3, 5, 7, 9, 0 and 2 only: when
 // none of them matched, the scan stopped at its end marker and the message's own first
 // digit (a 4, 6 or 8) is named instead of the marker.
-std::string numberNamed(const engine::DialogueState& st) {
-    if (!engine::isKeywordEndMarker(st.matchedFragment, st.keywordTopic))
-        return std::string(st.matchedFragment);
+std::string_view numberNamed(const engine::DialogueState& st) {
+    if (!engine::isKeywordEndMarker(st.matchedFragment, st.keywordTopic)) return st.matchedFragment;
     const auto digit = st.message.find_first_of("0123456789");
-    return digit != std::string::npos ? st.message.substr(digit, 1)
-                                      : std::string(st.matchedFragment);
+    return digit != std::string::npos ? std::string_view(st.message).substr(digit, 1)
+                                      : st.matchedFragment;
 }
 }  // namespace
 
@@ -30,7 +29,10 @@ void replyNumbers(engine::Session& session) {
 
 void replyVerb(engine::Session& session) {
     auto& st = session.state;
-    const std::string verb = session.upper(st.matchedFragment) + "ARE ";
+    std::string& verb = session.phraseDraft;
+    verb.clear();
+    engine::appendInUpperCase(session.edition, verb, st.matchedFragment);
+    verb += "ARE ";
     st.faceExpression = 3;
     engine::drawVariant(session, 11);
     replyFromTable(session, kVerbReplies, {verb});
