@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace dumo::engine {
@@ -31,7 +32,12 @@ class Random {
     }
     // The integer part of (random x n): 0 .. n-1.
     int below(int n) { return static_cast<int>(next() * n); }
-    void seed(double value);
+    void seed(double value) {
+        std::uint64_t bits = 0;
+        static_assert(sizeof bits == sizeof value);
+        std::memcpy(&bits, &value, sizeof bits);
+        state_ = bits ^ 0x853C49E6748FEA9BULL;
+    }
 
   private:
     std::uint64_t state_ = 0x853C49E6748FEA9BULL;

@@ -53,8 +53,4 @@ std::optional<platform::Key> Session::awaitKey(std::optional<double> timeoutSeco
     }
 }
 
-void Session::seedFromClock(double divisor) {
-    random.seed(host.now().secondsSinceMidnight() / divisor);
-}
-
 }  // namespace dumo::engine

@@ -63,8 +63,11 @@ class Session {
                                          platform::KeysInWait* inWait = nullptr);
     // As readKey, but the key stays queued.
     std::optional<platform::Key> peekKey(std::optional<double> timeoutSeconds = std::nullopt);
-    // Seeds the generator with the seconds since midnight divided by `divisor`.
-    void seedFromClock(double divisor = 1);
+    // Seeds the generator with the seconds since midnight divided by `divisor`: inline, since
+    // every reply does it at least once.
+    void seedFromClock(double divisor = 1) {
+        random.seed(host.now().secondsSinceMidnight() / divisor);
+    }
 
     std::string upper(std::string_view text) const { return toUpper(edition, text); }
     std::string lower(std::string_view text) const { return toLower(edition, text); }
