@@ -300,8 +300,12 @@ std::size_t firstRowIn(std::string_view text) {
                                                               const LineMarks& marks) {
     if (line.size() > kMarkedBytes) return firstRowIn<true>(line);
     std::size_t best = leadingRow(line, kKeywordEndRow);
-    for (std::size_t k = 0; 64 * k < line.size(); ++k)
-        best = rowAtBlanks(line, 64 * k, marks.blanks[k], best);
+    if (line.size() <= 64) {  // most lines: one word of blanks
+        best = rowAtBlanks(line, 0, marks.blanks[0], best);
+    } else {
+        for (std::size_t k = 0; 64 * k < line.size(); ++k)
+            best = rowAtBlanks(line, 64 * k, marks.blanks[k], best);
+    }
     return marks.hasDigit ? singleRow(line, best) : best;
 }
 
