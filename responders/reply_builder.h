@@ -67,18 +67,22 @@ struct Phrases {
     constexpr Phrases(std::string_view p = {}, std::string_view f = {})
         : phrase(p), fullPhrase(f) {}
 };
+// The phrases of a row that quotes none: one constant, where a default argument `{}` would
+// have every call build an empty pair on its stack.
+inline constexpr Phrases kNoPhrases{};
 
 // The draw of a reply that quotes `phrase` back: a phrase already in wordMemory is drawn
 // again from 4 to 3 + `againSpread`; a new one is remembered after the anti-repeat rule.
 void drawQuotingVariant(engine::Session& session, std::string_view phrase, int spread,
                         int againSpread);
 
-std::string buildReply(engine::Session& session, const Row& row, const Phrases& phrases = {});
+std::string buildReply(engine::Session& session, const Row& row,
+                       const Phrases& phrases = kNoPhrases);
 // Sets reply to the text of `row`.
-void replyFromRow(engine::Session& session, const Row& row, const Phrases& phrases = {});
+void replyFromRow(engine::Session& session, const Row& row, const Phrases& phrases = kNoPhrases);
 // Sets reply to the row of `table` that variantNumber selects; the last row serves every
 // higher number (the tables' "other" row).
 void replyFromTable(engine::Session& session, std::span<const Row> table,
-                    const Phrases& phrases = {});
+                    const Phrases& phrases = kNoPhrases);
 
 }  // namespace dumo::responders
