@@ -68,14 +68,19 @@ StretchMarks throughTables(Edition edition, unsigned char* const text, unsigned 
 
 // The blanks of the 16 bytes from `at` (a multiple of 16), as the two bytes of the little-
 // endian words that hold their bits.
-void storeBlanks(BlankBits& blanks, std::size_t at, std::uint32_t bits) {
+void storeMarkedBlanks(BlankBits& blanks, std::size_t at, std::uint32_t bits) {
     const auto piece = static_cast<std::uint16_t>(bits);
-    if (at < kMarkedBytes)
-        std::memcpy(reinterpret_cast<unsigned char*>(blanks.data()) + at / 8, &piece, sizeof piece);
+    std::memcpy(reinterpret_cast<unsigned char*>(blanks.data()) + at / 8, &piece, sizeof piece);
+}
+void storeBlanks(BlankBits& blanks, std::size_t at, std::uint32_t bits) {
+    if (at < kMarkedBytes) storeMarkedBlanks(blanks, at, bits);
 }
 
 #ifdef DUMO_BYTE_BLOCKS
-template <bool lowerInPlace, typename Blocks>
+// With `marked`, the line is at most kMarkedBytes long: every block notes its blanks and
+// no byte counter can overflow.
+static_assert(kMarkedBytes / blocks::kBlock + 1 <= 255);
+template <bool lowerInPlace, typename Blocks, bool marked>
 [[gnu::always_inline]] inline LineMarks inBlocks(const Line line) {
     constexpr std::size_t kBlock = blocks::kBlock;
     LineMarks marks;
@@ -101,11 +106,17 @@ template <bool lowerInPlace, typename Blocks>
         std::uint32_t bits;
         const Block letterBit = letterBitOf(c);
         blocks::store(line.upper + at, Blocks::step(k, c, letterBit, bits));
-        storeBlanks(marks.blanks, at, bits);
+        if constexpr (marked) {
+            storeMarkedBlanks(marks.blanks, at, bits);
+        } else {
+            storeBlanks(marks.blanks, at, bits);
+        }
         if (lowerInPlace) blocks::store(line.text + at, _mm_or_si128(c, letterBit));
         k.lanes += kBlock;
-        if (k.lanes == 255 * kBlock)
-            Blocks::addCounters(counts, k);  // before a byte counter overflows
+        if constexpr (!marked) {
+            // Before a byte counter overflows.
+            if (k.lanes == 255 * kBlock) Blocks::addCounters(counts, k);
+        }
     }
     const std::size_t left = line.size - at;
     if (left >= 1 && left <= kBlock - 2 && at >= kBlock) {
@@ -165,7 +176,9 @@ template <typename Blocks>
     upper.resize(line.size());
     const Line l = {edition, reinterpret_cast<unsigned char*>(line.data()),
                     reinterpret_cast<unsigned char*>(upper.data()), line.size(), lowerInPlace};
-    return lowerInPlace ? inBlocks<true, Blocks>(l) : inBlocks<false, Blocks>(l);
+    if (l.size <= kMarkedBytes)
+        return lowerInPlace ? inBlocks<true, Blocks, true>(l) : inBlocks<false, Blocks, true>(l);
+    return lowerInPlace ? inBlocks<true, Blocks, false>(l) : inBlocks<false, Blocks, false>(l);
 }
 
 [[gnu::target("ssse3")]] LineMarks inShuffledBlocks(Edition edition, std::string& line,
