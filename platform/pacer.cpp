@@ -4,8 +4,7 @@
 
 namespace dumo::platform {
 
-std::optional<double> Pacer::catchUpTime(double cost, double now) {
-    if (speed_ <= 0 || cost <= 0) return std::nullopt;
+double Pacer::catchUpFrom(double cost, double now) {
     if (until_ < now - kSlackSeconds) until_ = now;
     until_ += cost / speed_;
     return until_;

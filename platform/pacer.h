@@ -16,12 +16,19 @@ class Pacer {
     // `speed`: 1 as designed, 2 twice as fast, 0 at once.
     explicit Pacer(double speed) : speed_(speed) {}
 
-    // Drawing worth `cost` seconds has been done at `now` (seconds of the host's real
-    // clock): when real time will have caught up with it, or none when there is nothing to
-    // wait for (speed 0, no cost).
-    std::optional<double> catchUpTime(double cost, double now);
+    // Drawing worth `cost` seconds has been done: when real time will have caught up with
+    // it, in seconds of the host's real clock `now()`, or none when there is nothing to wait
+    // for (speed 0, no cost). The clock is read only when there is: in the page a reading
+    // is a call out of the module, and an answer paces each of its letters.
+    template <class Now>
+    std::optional<double> catchUpTime(double cost, const Now& now) {
+        if (speed_ <= 0 || cost <= 0) return std::nullopt;
+        return catchUpFrom(cost, now());
+    }
 
   private:
+    double catchUpFrom(double cost, double now);
+
     // How far the drawing may fall behind real time and still catch up; beyond it (after
     // a wait for a key) it starts afresh, so no debt of drawing time builds up.
     static constexpr double kSlackSeconds = 0.1;

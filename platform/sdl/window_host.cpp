@@ -190,7 +190,7 @@ DateTime WindowHost::now() {
 // Sleeps, still answering the window, until real time has caught up with the drawing.
 void WindowHost::pace(double cost) {
     pumpEvents();
-    const auto caughtUp = pacer_.catchUpTime(cost, secondsOf(Clock::now()));
+    const auto caughtUp = pacer_.catchUpTime(cost, [] { return secondsOf(Clock::now()); });
     if (!caughtUp) return;
     const Clock::time_point until = timePointOf(*caughtUp);
     while (Clock::now() < until) waitForEvent(until);

@@ -391,7 +391,7 @@ void BrowserHost::mustBeAwake() const {
 void BrowserHost::pace(double cost) {
     pump();
     if (virtualClock()) elapsed_ += cost;
-    const auto caughtUp = pacer_.catchUpTime(cost, emscripten_get_now() / 1000);
+    const auto caughtUp = pacer_.catchUpTime(cost, [] { return emscripten_get_now() / 1000; });
     if (!caughtUp) return;
     const double untilMs = *caughtUp * 1000;
     if (takingKeysInWait_) {

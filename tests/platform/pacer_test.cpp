@@ -33,8 +33,14 @@ TEST(Pacer, RealTimeCatchesUpWithTheDrawingWithinATenthOfASecondOfSlack) {
         SCOPED_TRACE(c.name);
         Pacer pacer(c.speed);
         for (const auto& step : c.steps) {
-            const auto until = pacer.catchUpTime(step.cost, step.now);
+            int readings = 0;
+            const auto until = pacer.catchUpTime(step.cost, [&] {
+                ++readings;
+                return step.now;
+            });
             ASSERT_EQ(until.has_value(), step.until.has_value());
+            // The clock is read only for a drawing there is time to catch up with.
+            EXPECT_EQ(readings, until ? 1 : 0);
             if (until) {
                 EXPECT_DOUBLE_EQ(*until, *step.until);
             }
