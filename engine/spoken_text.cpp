@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/spoken_text.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "engine/case_conversion.h"
 #include "platform/cp437.h"
@@ -40,6 +42,17 @@ constexpr std::array<Reading, 6> kWordEnds = {{
     {"u'", "ù"_cp},
 }};
 
+// The most bytes said for one byte read: a reading's said over its written, rounded up, or
+// two for a digit of a long run (the digit and a blank). Every other byte read is said as at
+// most one.
+constexpr std::size_t mostSaidPerByte(std::span<const Reading> readings, std::size_t most) {
+    for (const Reading& r : readings) {
+        most = std::max(most, (r.said.size() + r.written.size() - 1) / r.written.size());
+    }
+    return most;
+}
+constexpr std::size_t kMostSaidPerByte = mostSaidPerByte(kWordEnds, mostSaidPerByte(kPhrases, 2));
+
 // Marks that are no words: around key names (">F10<"), quotes, joins. Each is a blank.
 constexpr std::string_view kMarks = "<>@#*_=^|~[]{}\"/";
 
@@ -69,44 +82,61 @@ const Reading* readingAt(std::string_view text, std::size_t at) {
     return nullptr;
 }
 
-void addBlank(std::string& said) {
-    if (!said.empty() && said.back() != ' ') said += ' ';
-}
+// The text said, written into room made for the longest it can be: in the page a call that
+// could throw, as a string's growth can, made while a string waits to be destroyed goes out
+// to JavaScript and back, and the text said is built a byte at a time for every answer.
+class Said {
+  public:
+    explicit Said(std::size_t bytesRead) : text_(bytesRead * kMostSaidPerByte, '\0') {}
 
-void append(std::string& said, std::string_view text) {
-    for (const char c : text) c == ' ' ? addBlank(said) : said.push_back(c);
-}
+    void add(char c) { text_[size_++] = c; }
+    // One blank between words, none at the start.
+    void addBlank() {
+        if (size_ > 0 && text_[size_ - 1] != ' ') add(' ');
+    }
+    void append(std::string_view text) {
+        for (const char c : text) c == ' ' ? addBlank() : add(c);
+    }
+    // What was said, without a blank at the end.
+    std::string_view text() const {
+        const bool blankEnd = size_ > 0 && text_[size_ - 1] == ' ';
+        return std::string_view(text_).substr(0, blankEnd ? size_ - 1 : size_);
+    }
+
+  private:
+    std::string text_;
+    std::size_t size_ = 0;
+};
 
 }  // namespace
 
 std::string spokenText(std::string_view cp437) {
     // Edition B's table knows every pair of small and capital letters the texts can hold.
     const std::string small = toLower(Edition::B, cp437);
-    std::string said;
+    Said said(small.size());
     for (std::size_t i = 0; i < small.size();) {
         const char c = small[i];
         if (isBlank(c) || kMarks.find(c) != std::string_view::npos) {
-            addBlank(said);
+            said.addBlank();
             ++i;
         } else if (const Reading* r = readingAt(small, i)) {
-            append(said, r->said);
+            said.append(r->said);
             i += r->written.size();
         } else if (isDigit(c)) {
             std::size_t end = i;
             while (end < small.size() && isDigit(small[end])) ++end;
             const bool oneByOne = end - i > kLongestNumber;
             for (std::size_t d = i; d < end; ++d) {
-                if (oneByOne && d > i) said += ' ';
-                said += small[d];
+                if (oneByOne && d > i) said.add(' ');
+                said.add(small[d]);
             }
             i = end;
         } else {
-            said += c;
+            said.add(c);
             ++i;
         }
     }
-    if (!said.empty() && said.back() == ' ') said.pop_back();
-    return platform::cp437ToUtf8(said, platform::CharacterSet::Cp437);
+    return platform::cp437ToUtf8(said.text(), platform::CharacterSet::Cp437);
 }
 
 }  // namespace dumo::engine

@@ -52,6 +52,10 @@ TEST(SpokenText, TheTextOnScreenAndWhatTheVoiceSays) {
         {"Hai detto: <<CANE>>... Che significa?"_cp, "hai detto: cane ... che significa?"},
         {"@ Ha i cuccioli? F7): Musiche on/off (+ ENTER)"_cp,
          "ha i cuccioli? f7): musiche on off ( e enter)"},
+        // The longest a text said can grow for each byte: joins, and digits one by one.
+        {"+++"_cp, "e e e"},
+        {"1+2+3"_cp, "1 e 2 e 3"},
+        {"(S/N)(S/N)"_cp, "sì o no? sì o no?"},
         {"   "_cp, ""},
         {""_cp, ""},
     };
