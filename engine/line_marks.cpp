@@ -78,8 +78,10 @@ void storeBlanks(BlankBits& blanks, std::size_t at, std::uint32_t bits) {
 
 #ifdef DUMO_BYTE_BLOCKS
 // With `marked`, the line is at most kMarkedBytes long: every block notes its blanks and
-// no byte counter can overflow.
+// no counter can overflow, neither a block's byte counters nor the packed counters of the
+// bytes through the tables.
 static_assert(kMarkedBytes / blocks::kBlock + 1 <= 255);
+static_assert(kMarkedBytes <= kCounterMask);
 template <bool lowerInPlace, typename Blocks, bool marked>
 [[gnu::always_inline]] inline LineMarks inBlocks(const Line line) {
     constexpr std::size_t kBlock = blocks::kBlock;
@@ -87,11 +89,16 @@ template <bool lowerInPlace, typename Blocks, bool marked>
     typename Blocks::Counters k;
     Counts counts;
     std::uint64_t tablesPacked = 0;  // what the bytes through the tables counted
+    LineMarks longLineTables;        // the same in a longer line, unpacked at each stretch
     bool tablesTripled = false;
     const auto throughTablesAt = [&](std::size_t at, std::size_t to) {
         const StretchMarks m =
             throughTables(line.edition, line.text, line.upper, lowerInPlace, at, to);
-        tablesPacked += m.packed;
+        if constexpr (marked) {
+            tablesPacked += m.packed;
+        } else {
+            addPacked(longLineTables, m.packed);
+        }
         tablesTripled |= m.tripled;
         storeBlanks(marks.blanks, at, m.blanks);
     };
@@ -166,6 +173,12 @@ template <bool lowerInPlace, typename Blocks, bool marked>
     marks.vowels = counts.vowels;
     Blocks::setFlags(marks, k);
     if (tablesPacked != 0) addPacked(marks, tablesPacked);
+    if constexpr (!marked) {
+        marks.punctuationAndDigits += longLineTables.punctuationAndDigits;
+        marks.vowels += longLineTables.vowels;
+        marks.hasDigit |= longLineTables.hasDigit;
+        marks.hasQ |= longLineTables.hasQ;
+    }
     marks.tripled |= tablesTripled;
     return marks;
 }

@@ -101,4 +101,28 @@ TEST_P(LineMarksOfEachPass, CountsHoldOverThousandsOfBlocks) {
     EXPECT_FALSE(m.tripled);
 }
 
+// Lines past 65535 characters of one class, every block of them through the tables (each
+// holds a byte past ASCII): the counts of those bytes hold too, and none runs into the next.
+TEST_P(LineMarksOfEachPass, CountsOfBytesPastAsciiHoldPast65535) {
+    struct Case {
+        std::string_view block;  // 16 bytes
+        int blocks, punctuationAndDigits, vowels;
+        bool hasDigit;
+    };
+    for (const Case& c : {
+             Case{"\x9C\x9C\x9C\x9C\x9C\x9C\x9C\x9C\x9C\x9C\x9C\x9C\x9C\x9C\x9C\x9C", 4096, 65536,
+                  0, false},  // the pound sign
+             Case{"AEIOUYAEIOUYAEI\x9C", 4400, 4400, 66000, false},
+         }) {
+        std::string line;
+        for (int i = 0; i < c.blocks; ++i) line += c.block;
+        std::string upper;
+        const LineMarks m = GetParam()(Edition::A, line, upper, false);
+        EXPECT_EQ(m.punctuationAndDigits, c.punctuationAndDigits) << c.block;
+        EXPECT_EQ(m.vowels, c.vowels) << c.block;
+        EXPECT_EQ(m.hasDigit, c.hasDigit) << c.block;
+        EXPECT_FALSE(m.hasQ) << c.block;
+    }
+}
+
 }  // namespace dumo::engine
