@@ -40,6 +40,15 @@ struct Counts {
     int vowels = 0;
 };
 
+// The sum of `low`'s sixteen bytes in the low 32 bits, and of `high`'s in the high ones.
+inline std::uint64_t laneSums(Block low, Block high) {
+    const Block zero = _mm_setzero_si128();
+    const Block sums =
+        _mm_or_si128(_mm_sad_epu8(low, zero), _mm_slli_epi64(_mm_sad_epu8(high, zero), 32));
+    return static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums)) +
+           static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+}
+
 // The case of sixteen ASCII bytes `c`: 0x20 in the lanes of letters, the bit that tells a
 // letter's two cases apart.
 inline Block letterBitOf(Block c) {
@@ -68,11 +77,7 @@ struct PlainBlocks {
     // counted less the others are the punctuation and digits.
     static void addCounters(Counts& counts, Counters& k) {
         const Block zero = _mm_setzero_si128();
-        const Block sums = _mm_or_si128(_mm_sad_epu8(k.others, zero),
-                                        _mm_slli_epi64(_mm_sad_epu8(k.vowels, zero), 32));
-        const auto both =
-            static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums)) +
-            static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+        const std::uint64_t both = laneSums(k.others, k.vowels);
         counts.punctuationAndDigits += static_cast<int>(k.lanes - (both & 0xFFFFFFFF));
         counts.vowels += static_cast<int>(both >> 32);
         k.others = k.vowels = zero;
@@ -190,11 +195,7 @@ struct ShuffleBlocks {
 
     static void addCounters(Counts& counts, Counters& k) {
         const Block zero = _mm_setzero_si128();
-        const Block sums = _mm_or_si128(_mm_sad_epu8(k.punctuationAndDigits, zero),
-                                        _mm_slli_epi64(_mm_sad_epu8(k.vowels, zero), 32));
-        const auto both =
-            static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums)) +
-            static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+        const std::uint64_t both = laneSums(k.punctuationAndDigits, k.vowels);
         counts.punctuationAndDigits += static_cast<int>(both & 0xFFFFFFFF);
         counts.vowels += static_cast<int>(both >> 32);
         k.punctuationAndDigits = k.vowels = zero;
