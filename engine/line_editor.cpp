@@ -53,7 +53,8 @@ class Editor final : public platform::KeysInWait {
         }
     }
 
-    // Every key but Enter changes the line, or nothing; none ends it or waits.
+    // The editing keys change the line, or nothing; none ends it or waits. Enter ends the
+    // line, and the function keys are the session's.
     bool takes(const platform::Key& key) const override {
         switch (key.kind) {
             case KeyKind::Character:

@@ -11,7 +11,7 @@ namespace dumo::platform {
 // What became of a key the page hands to a wait.
 enum class KeyInWait {
     Refused,  // the wait takes no keys now: the page keeps the key and wakes the program
-    Queued,   // the key is the program's, which the page must wake to read it
+    Queued,   // the program must wake: to read the key, or to sleep the drawing time of keys taken
     Taken,    // the wait took the key, and what the page had gathered, and goes on
 };
 

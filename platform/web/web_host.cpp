@@ -148,9 +148,7 @@ class BrowserHost : public WebHost, private PageKeysInWait, private PageFrame {
     // calls into the page at every step.
     template <class Wait>
     auto yieldToPage(const Wait& wait) {
-        pageHasItsTurn_ = true;
         const auto result = wait();
-        pageHasItsTurn_ = false;
         pageMayHaveNews_ = true;
         return result;
     }
@@ -167,6 +165,8 @@ class BrowserHost : public WebHost, private PageKeysInWait, private PageFrame {
     void showText(const FrameView& frame);
     // Whether the program waits on a clock of its own rather than the real one.
     bool virtualClock() const { return options_.clock.has_value(); }
+    // Presses the key the page's code `code` names, if it names one.
+    void pressNamedKey(int code);
     // Says a text with the browser's voice at the rate asked for (an empty one only cuts it
     // off), first showing on the page that the voice has come on or gone off.
     void say(const std::string& utf8Text);
@@ -193,10 +193,8 @@ class BrowserHost : public WebHost, private PageKeysInWait, private PageFrame {
     KeysInWait* keysInWait_ = nullptr;
     bool takingKeysInWait_ = false;
     std::optional<double> catchUpMs_;  // drawing done in the wait that real time must catch up with
-    // Whether the page may have gathered keys or time since the last pump(), and whether it
-    // has its event loop now (it calls the program back from a wait: it may gather more).
+    // Whether the page may have gathered keys or time since the last pump().
     bool pageMayHaveNews_ = true;
-    bool pageHasItsTurn_ = false;
 };
 
 // The screen goes to the page only at the page's next animation frame, asked for when the
@@ -289,7 +287,7 @@ bool BrowserHost::takeRow(const FrameView& frame, std::size_t y, bool all) {
         std::memcpy(shown + x, &now, 8);
         for (std::size_t i = x; i < x + 8; ++i) out[i] = rgbaOf_[next[i] & 15];
     }
-    return changed || all;
+    return changed;
 }
 
 std::optional<Key> BrowserHost::nextKey(std::optional<double> timeoutSeconds) {
@@ -358,6 +356,7 @@ bool BrowserHost::waitForKey(double timeoutMs, bool realClock) {
 // asks the page for nothing.
 KeyInWait BrowserHost::takeKeysInWait(int code, char32_t character, double passedSeconds) {
     elapsed_ += passedSeconds;
+    // A guard: the page hands keys only to a wait that takes them, and never from inside one.
     if (!keysInWait_ || takingKeysInWait_) return KeyInWait::Refused;
     if (code == 0) {
         if (const auto key = keyOfCharacter(character)) {
@@ -365,8 +364,8 @@ KeyInWait BrowserHost::takeKeysInWait(int code, char32_t character, double passe
         } else {
             beep();  // no code page 437 form
         }
-    } else if (const auto key = namedKey(code)) {
-        pressKey(*key, keys_, voice_, [this](const std::string& text) { say(text); });
+    } else {
+        pressNamedKey(code);
     }
     // No guard object resets the flag: nothing the wait takes throws (it takes neither
     // Enter nor a function key), and a call made while an object waits to be destroyed goes
@@ -434,6 +433,12 @@ void BrowserHost::speak(const std::string& utf8Text) {
     if (voice_.keep(utf8Text)) say(utf8Text);
 }
 
+void BrowserHost::pressNamedKey(int code) {
+    if (const auto key = namedKey(code)) {
+        pressKey(*key, keys_, voice_, [this](const std::string& text) { say(text); });
+    }
+}
+
 void BrowserHost::say(const std::string& utf8Text) {
     if (voiceShown_ != voice_.on()) page_show_voice(voiceShown_ = voice_.on());
     page_speak(utf8Text.c_str(), static_cast<double>(options_.voiceRate) / kVoiceWordsPerMinute);
@@ -452,9 +457,8 @@ void BrowserHost::waitForRestart(const FrameView& frame) {
 }
 
 void BrowserHost::pump() {
-    // While the page calls the program back from a wait it may gather more between its
-    // calls, but not while the program takes the key it was handed.
-    if (!pageMayHaveNews_ && !(pageHasItsTurn_ && !takingKeysInWait_)) return;
+    // A key the page hands to the wait comes with all it had gathered (takeKeysInWait).
+    if (!pageMayHaveNews_) return;
     pageMayHaveNews_ = false;
     int bytes = 0;
     for (int code; (code = page_take_key(&bytes)) >= 0;) {
@@ -463,8 +467,8 @@ void BrowserHost::pump() {
             page_take_text(text.data(), bytes + 1);
             text.resize(static_cast<std::size_t>(bytes));
             for (int refused = keys_.pushText(text); refused > 0; --refused) beep();
-        } else if (const auto key = namedKey(code)) {
-            pressKey(*key, keys_, voice_, [this](const std::string& text) { say(text); });
+        } else {
+            pressNamedKey(code);
         }
     }
     elapsed_ += page_take_passed_seconds();
