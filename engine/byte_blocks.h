@@ -20,7 +20,8 @@ namespace dumo::engine::blocks {
 inline constexpr std::size_t kBlock = 16;
 
 // Copies `n` (1 to 15) bytes with at most four moves, where a call to memcpy would cost
-// more than the copy.
+// more than the copy. Not copyAtMostShort: its branches for texts past 16 bytes, built
+// around a 16-byte buffer, are code that never runs and that GCC warns of.
 inline void copyShort(unsigned char* to, const unsigned char* from, std::size_t n) {
     if (n >= 8) {
         std::uint64_t head, tail;

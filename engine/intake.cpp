@@ -15,8 +15,8 @@
 namespace dumo::engine {
 
 namespace {
+// `message` is shorter than four characters.
 bool isShortAnswer(std::string_view message, std::string_view upper) {
-    if (message.size() >= 4) return false;
     return upper == "SI" || upper == "NO" || message == "sì"_cp || message == "Sì"_cp;
 }
 

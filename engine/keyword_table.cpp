@@ -28,12 +28,16 @@ static_assert(fragmentsHaveIndexableShapes(), "a fragment the keyword index cann
 static_assert(kKeywordEndRow < 255, "rows must fit a byte");
 static_assert(std::endian::native == std::endian::little, "heads are read little-endian");
 
+// The bytes at `p` read as one little-endian number of `n` bytes.
+constexpr std::uint64_t numberOf(const char* p, std::size_t n) {
+    std::uint64_t value = 0;
+    for (std::size_t i = n; i-- > 0;) value = value << 8 | static_cast<unsigned char>(p[i]);
+    return value;
+}
+
 // The first four bytes of a blank-led fragment (never 0: the first is a blank).
 constexpr std::uint32_t headOf(const char* p) {
-    return static_cast<std::uint32_t>(static_cast<unsigned char>(p[0])) |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(p[1])) << 8 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(p[2])) << 16 |
-           static_cast<std::uint32_t>(static_cast<unsigned char>(p[3])) << 24;
+    return static_cast<std::uint32_t>(numberOf(p, 4));
 }
 
 constexpr int kSlotBits = 9;
@@ -87,13 +91,6 @@ constexpr std::uint32_t findMultiplier() {
         }
         if (!clash) return m;
     }
-}
-
-// The bytes at `p` read as one little-endian number of `n` bytes.
-constexpr std::uint64_t numberOf(const char* p, std::size_t n) {
-    std::uint64_t value = 0;
-    for (std::size_t i = n; i-- > 0;) value = value << 8 | static_cast<unsigned char>(p[i]);
-    return value;
 }
 
 constexpr RowKey keyOf(std::string_view f) {
@@ -329,10 +326,6 @@ std::size_t findKeywordRowAfterBlank(std::string_view line) {
 
 std::size_t findKeywordRowAfterBlank(std::string_view line, const LineMarks& marks) {
     return markedRowAfterBlank(line, marks);
-}
-
-void scanKeywords(Session& session, std::string_view line) {
-    setFoundRow(session, findKeywordRowAfterBlank(line));
 }
 
 void scanKeywords(Session& session, std::string_view line, const LineMarks& marks) {

@@ -157,10 +157,8 @@ std::size_t findKeywordRowAfterBlank(std::string_view line);
 std::size_t findKeywordRowAfterBlank(std::string_view line, const LineMarks& marks);
 
 // Looks for the fragments, in table order, in a blank followed by `line` (the upper-case
-// message): the first row found sets topicCode, matchedFragment and keywordTopic. When
-// none is found, topicCode stays and the other two are the end marker's.
-void scanKeywords(Session& session, std::string_view line);
-// The same, for a line that markLine marked.
+// message, which markLine marked): the first row found sets topicCode, matchedFragment and
+// keywordTopic. When none is found, topicCode stays and the other two are the end marker's.
 void scanKeywords(Session& session, std::string_view line, const LineMarks& marks);
 
 }  // namespace dumo::engine

@@ -70,7 +70,7 @@ struct PlainBlocks {
         // The upper case of the block before; at first bytes past ASCII, which equal none of
         // an ASCII block's.
         Block previous = blocks::splat(0x80);
-        std::size_t lanes = 0;  // the lanes counted, fresh or not
+        std::size_t lanes = 0;  // the lanes counted since the last sums
     };
 
     // The byte counters summed in each half of the block and the halves added: the lanes

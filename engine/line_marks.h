@@ -33,8 +33,8 @@ struct LineMarks {
 // Puts `line` in upper case into `upper` and marks the upper-case line. With
 // `lowerInPlace`, `line` becomes the lower case of `upper` in the same pass.
 LineMarks markLine(Edition edition, std::string& line, std::string& upper, bool lowerInPlace);
-// markLine in the instructions every x86-64 processor has (SSE2), where markLine takes
-// SSSE3's where the processor has them: for the tests, which hold both to the same marks.
+// markLine without SSSE3's shuffles (SSE2 on x86-64, byte by byte elsewhere): markLine's
+// way on a processor without SSSE3, and the tests hold both to the same marks.
 LineMarks markLineWithoutShuffles(Edition edition, std::string& line, std::string& upper,
                                   bool lowerInPlace);
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The DUMOPD developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The plain, case-sensitive search of a text in a text that the replies make: the phrases a
-// reply quotes in what was quoted before, an article in the message, a question's stems.
+// reply quotes in what was quoted before, an article in the message.
 #pragma once
 
 #include <cstddef>

@@ -28,10 +28,6 @@ class Transcript {
     void append(std::string_view text) {
         copyShortText(extend(text.size()), text.data(), text.size());
     }
-    Transcript& operator+=(std::string_view text) {
-        append(text);
-        return *this;
-    }
     // Room for `n` more bytes; returns where they go. The caller writes all n.
     char* extend(std::size_t n) {
         if (n > storage_.size() - size_) grow(n);

@@ -33,7 +33,7 @@ void appendInUpperCase(engine::Edition edition, engine::ReplyText& out, std::str
 [[gnu::noinline]] void appendPiecesSlowly(engine::Session& session, std::span<const Part> pieces,
                                           const Phrases& phrases, engine::ReplyText& out) {
     auto& st = session.state;
-    const engine::Edition upper = session.edition;
+    const engine::Edition e = session.edition;
     for (const Part& part : pieces) {
         switch (part.piece) {
             case Text:
@@ -43,18 +43,18 @@ void appendInUpperCase(engine::Edition edition, engine::ReplyText& out, std::str
                 out += st.userName;
                 break;
             case UpperUserName:
-                appendInUpperCase(upper, out, st.userName);
+                appendInUpperCase(e, out, st.userName);
                 break;
             case Message:
                 out += st.message;
                 break;
             case UpperMessage:
-                appendInUpperCase(upper, out, st.message);
+                appendInUpperCase(e, out, st.message);
                 break;
             case MessageTail: {
                 const engine::TailEcho tail = engine::messageTail(st.message);
                 if (tail.capitalised && !tail.text.empty()) {
-                    appendInUpperCase(upper, out, tail.text.substr(0, 1));
+                    appendInUpperCase(e, out, tail.text.substr(0, 1));
                     out += tail.text.substr(1);
                 } else {
                     out += tail.text;
@@ -63,10 +63,10 @@ void appendInUpperCase(engine::Edition edition, engine::ReplyText& out, std::str
             }
             case UpperMessageTail:
                 // The capital the tail may take is in the upper case already.
-                appendInUpperCase(upper, out, engine::messageTail(st.message).text);
+                appendInUpperCase(e, out, engine::messageTail(st.message).text);
                 break;
             case LastWordUpper:
-                appendInUpperCase(upper, out, engine::lastWords(st.message));
+                appendInUpperCase(e, out, engine::lastWords(st.message));
                 break;
             case MatchedFragment:
                 out += st.matchedFragment;

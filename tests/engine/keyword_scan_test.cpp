@@ -69,6 +69,12 @@ std::size_t markedRowAfterBlank(std::string_view line) {
     return findKeywordRowAfterBlank(line, markLine(Edition::A, text, upper, false));
 }
 
+// The session's scan of `line`, given its marks as markedRowAfterBlank gives them.
+void scanMarked(Session& session, std::string_view line) {
+    std::string text(line), upper;
+    scanKeywords(session, line, markLine(Edition::A, text, upper, false));
+}
+
 // The line with a blank before it, built by appending: GCC 12 at -O3 takes
 // " " + std::string(...) for an overlapping copy (-Wrestrict).
 std::string afterBlank(std::string_view line) {
@@ -146,7 +152,7 @@ class FirstRowWins : public ::testing::TestWithParam<ScanCase> {};
 TEST_P(FirstRowWins, InTableOrderNotMessageOrder) {
     const ScanCase& c = GetParam();
     dumo::testing::TestSession t;
-    scanKeywords(t.session, c.scanned);
+    scanMarked(t.session, c.scanned);
     EXPECT_EQ(t.state().matchedFragment, c.fragment);
     EXPECT_EQ(t.state().topicCode, c.topic);
 }
@@ -173,11 +179,11 @@ TEST(KeywordScan, NoMatchKeepsTheTopicAndLeavesTheEndMarker) {
     dumo::testing::TestSession t;
     auto& st = t.state();
     st.topicCode = Topic::Exclamation;
-    scanKeywords(t.session, "BASTA!");
+    scanMarked(t.session, "BASTA!");
     EXPECT_EQ(st.topicCode, Topic::Exclamation);
     EXPECT_EQ(st.matchedFragment, "0");
     EXPECT_EQ(st.keywordTopic, Topic::Question);
-    scanKeywords(t.session, "HO 20 ANNI");
+    scanMarked(t.session, "HO 20 ANNI");
     EXPECT_EQ(st.matchedFragment, "0");
     EXPECT_EQ(st.keywordTopic, Topic::Numbers);  // the digit row, not the end marker
 }
