@@ -922,4 +922,31 @@ module.exports = {
     assert.deepStrictEqual(cookies, []);
     await run.close();
   },
+
+  // While keys come, each frame asks for the next; a page left waiting for a key stops
+  // asking, so it does no work at all. The frames asked for are counted over one second
+  // after another until a second passes without one (60 frames end the asking).
+  async "a page left waiting asks for no frames"({ browser, pageUrl }) {
+    const count = () => {
+      window.framesAsked = 0;
+      const ask = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (f) => {
+        ++window.framesAsked;
+        return ask(f);
+      };
+    };
+    const run = await PageRun.open(browser, pageUrl("b"), { beforeLoad: count });
+    await run.run(parseKeyFile("key x\nkey g\nline mi chiamo Anna\n"));
+    const asked = () => run.page.evaluate(() => window.framesAsked);
+    const seconds = [];
+    for (let before = await asked(); seconds.length < 10; ) {
+      await new Promise((r) => setTimeout(r, 1000));
+      const now = await asked();
+      seconds.push(now - before);
+      if (now === before) break;
+      before = now;
+    }
+    assert.ok(seconds.at(-1) === 0, `frames asked, second by second: ${seconds.join(", ")}`);
+    await run.close();
+  },
 };
