@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/clock.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -44,18 +45,23 @@ std::optional<DateTime> parseClock(const std::string& text) {
     return t;
 }
 
+// Calendar arithmetic of its own rather than timegm and gmtime: in the page those are calls
+// out to JavaScript dates, and the replies read the clock as they seed their choices.
 DateTime advancedBy(const DateTime& start, double seconds) {
-    std::tm from{};
-    from.tm_year = start.year - 1900;
-    from.tm_mon = start.month - 1;
-    from.tm_mday = start.day;
-    from.tm_hour = start.hour;
-    from.tm_min = start.minute;
-    from.tm_sec = start.second;
-    const std::time_t t = timegm(&from) + static_cast<std::time_t>(seconds);
-    std::tm at{};
-    gmtime_r(&t, &at);
-    return dateTimeOf(at);
+    using namespace std::chrono;
+    const sys_days startDay = year{start.year} / start.month / start.day;
+    const sys_seconds at = startDay + hours{start.hour} + minutes{start.minute} +
+                           std::chrono::seconds{start.second} +
+                           std::chrono::seconds{static_cast<long long>(seconds)};
+    const sys_days day = floor<days>(at);
+    const year_month_day date{day};
+    const hh_mm_ss time{at - day};
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()),
+            static_cast<int>(time.seconds().count())};
 }
 
 }  // namespace dumo::platform

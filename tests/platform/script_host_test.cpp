@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "platform/clock.h"
+
 namespace dumo::platform {
 
 std::vector<Key> typedKeys(const std::string& script) {
@@ -197,6 +201,31 @@ TEST(Clock, ParsesTheOptionFormatAndRefusesNonsense) {
     for (const char* date : {"2024-02-29 10:00:00", "2000-02-29 00:00:00", "2026-12-31 23:59:59",
                              "2026-04-30 00:00:00"})
         EXPECT_TRUE(parseClock(date)) << date;
+}
+
+TEST(Clock, VirtualTimeCrossesDaysMonthsAndYears) {
+    struct Case {
+        const char* start;
+        double seconds;
+        DateTime expected;
+    };
+    for (const Case& c : {
+             Case{"2026-01-15 09:30:00", 0, {2026, 1, 15, 9, 30, 0}},
+             Case{"2026-01-15 09:30:00", 59.9, {2026, 1, 15, 9, 30, 59}},
+             Case{"2026-01-31 23:59:30", 45, {2026, 2, 1, 0, 0, 15}},
+             Case{"2024-02-28 23:00:00", 3600, {2024, 2, 29, 0, 0, 0}},
+             Case{"2026-02-28 23:00:00", 3600, {2026, 3, 1, 0, 0, 0}},
+             Case{"2000-02-28 12:00:00", 86400, {2000, 2, 29, 12, 0, 0}},
+             Case{"1900-02-28 12:00:00", 86400, {1900, 3, 1, 12, 0, 0}},
+             Case{"1999-12-31 23:59:59", 1, {2000, 1, 1, 0, 0, 0}},
+             Case{"2026-03-01 00:00:00", 400 * 86400.0 + 3661, {2027, 4, 5, 1, 1, 1}},
+         }) {
+        const DateTime t = advancedBy(*parseClock(c.start), c.seconds);
+        EXPECT_EQ((std::array{t.year, t.month, t.day, t.hour, t.minute, t.second}),
+                  (std::array{c.expected.year, c.expected.month, c.expected.day, c.expected.hour,
+                              c.expected.minute, c.expected.second}))
+            << c.start << " + " << c.seconds;
+    }
 }
 
 TEST(Clock, VirtualTimeRollsOverMidnight) {
