@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
+#include <utility>
 
 #include "screen/conversation_screen.h"
 #include "screen/print_at.h"
@@ -20,25 +20,49 @@ struct Cell {
 };
 
 // The cells where typed text may stand: after the prompt to the end of its row, then the
-// following rows of the input area, never over the frame.
-std::vector<Cell> typingCells(int row, int column) {
-    std::vector<Cell> cells;
-    // A prompt below the input area (a refused entry asked again) types on its own row.
-    for (int r = row; r <= std::max(row, screen::kInputLastRow); ++r) {
-        const int first = r == row ? column : screen::kInputFirstColumn;
-        for (int c = first; c <= screen::kInputLastColumn; ++c) cells.push_back({r, c});
+// following rows of the input area, never over the frame. Worked out rather than listed: a
+// prompt high on the screen leaves over a thousand of them, and a list would be grown at
+// every line read.
+class TypingCells {
+  public:
+    TypingCells(int row, int column) : row_(row), column_(column) {
+        firstRow_ = column <= screen::kInputLastColumn
+                        ? static_cast<std::size_t>(screen::kInputLastColumn - column + 1)
+                        : 0;
+        // A prompt below the input area (a refused entry asked again) types on its own row.
+        const auto rowsBelow = static_cast<std::size_t>(std::max(row, screen::kInputLastRow) - row);
+        size_ = firstRow_ + rowsBelow * kRowCells;
+        if (size_ == 0) size_ = firstRow_ = 1;  // a prompt that ran past the row
     }
-    if (cells.empty()) cells.push_back({row, column});  // a prompt that ran past the row
-    return cells;
-}
+
+    std::size_t size() const { return size_; }
+    Cell operator[](std::size_t i) const {
+        if (i < firstRow_) return {row_, column_ + static_cast<int>(i)};
+        const std::size_t below = i - firstRow_;
+        return {row_ + 1 + static_cast<int>(below / kRowCells),
+                screen::kInputFirstColumn + static_cast<int>(below % kRowCells)};
+    }
+    Cell back() const { return (*this)[size_ - 1]; }
+    // How many cells there are from cell `i` to the end of its row, `i` included.
+    std::size_t restOfRow(std::size_t i) const {
+        return i < firstRow_ ? firstRow_ - i : kRowCells - (i - firstRow_) % kRowCells;
+    }
+
+  private:
+    static constexpr auto kRowCells =
+        static_cast<std::size_t>(screen::kInputLastColumn - screen::kInputFirstColumn + 1);
+    int row_;
+    int column_;
+    std::size_t firstRow_;
+    std::size_t size_;
+};
 
 // Edits the line one key at a time. Every host runs the same steps: the program's own loop
 // (run), and a host that hands the editor the keys that come while it waits (take), so the
 // program need not wake for a key the line handles by itself.
 class Editor final : public platform::KeysInWait {
   public:
-    Editor(Session& session, int row, int column)
-        : session_(session), cells_(typingCells(row, column)) {}
+    Editor(Session& session, int row, int column) : session_(session), cells_(row, column) {}
 
     std::string run() {
         for (;;) {
@@ -47,7 +71,7 @@ class Editor final : public platform::KeysInWait {
             if (!key) continue;
             if (key->kind == KeyKind::Enter) {
                 render(false);
-                return text_;
+                return std::move(text_);
             }
             step(*key);
         }
@@ -127,32 +151,28 @@ class Editor final : public platform::KeysInWait {
         if (cursor_ >= offset_ + capacity) offset_ = cursor_ - capacity + 1;
         auto& display = session_.display;
         display.setTypedLine(text_);
-        // A row's part is gathered in a plain array: in the page a call that could throw,
-        // such as a string's growth, costs a trip through JavaScript, and this runs at
-        // every key.
+        // A row's part is gathered in a plain array and printed at once: this runs at every key.
         std::array<char, screen::kTextColumns> segment;
-        std::size_t i = 0;
-        while (i < capacity) {
-            const int row = cells_[i].row;
-            const int column = cells_[i].column;
-            std::size_t length = 0;
-            for (; i < capacity && cells_[i].row == row; ++i) {
+        for (std::size_t i = 0; i < capacity;) {
+            const Cell start = cells_[i];
+            const std::size_t length = cells_.restOfRow(i);
+            for (std::size_t k = 0; k < length; ++k, ++i) {
                 const std::size_t at = offset_ + i;
-                segment[length++] = at < text_.size() ? text_[at] : ' ';
+                segment[k] = at < text_.size() ? text_[at] : ' ';
             }
-            screen::printAt(display, row, column, {segment.data(), length});
+            screen::printAt(display, start.row, start.column, {segment.data(), length});
         }
         if (showCursor) {
-            const Cell& cell = cells_[cursor_ - offset_];
+            const Cell cell = cells_[cursor_ - offset_];
             display.underlineCell(cell.row, cell.column);
         }
-        const Cell& last = cells_.back();
+        const Cell last = cells_.back();
         // Leaves the cursor at column 1 of the next row.
         screen::printAt(display, last.row, last.column, {});
     }
 
     Session& session_;
-    std::vector<Cell> cells_;
+    TypingCells cells_;
     std::string text_;
     std::size_t cursor_ = 0;
     std::size_t offset_ = 0;
