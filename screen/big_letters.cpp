@@ -82,10 +82,18 @@ template <class Painter>
     }
 }
 
+// The longest line of big letters: the widest line of kSizes, shrunk for a long word.
+constexpr std::size_t kLongestLine = [] {
+    float widest = 0;
+    for (const SizeRow& row : kSizes) widest = std::max(widest, row.lineWidth);
+    return static_cast<std::size_t>(widest * kShrink);
+}();
+
 // Shows `message` line by line; `paint(X, Y, layout)` draws one lit glyph dot whose
 // square starts at (X, Y). A function-key handler served between two steps may redraw the
 // screen, show a text of its own and empty `message`: the line being drawn is a copy and
-// the sizes are this display's own, so the display carries on where it was.
+// the sizes are this display's own, so the display carries on where it was. The copy is a
+// plain array, so that nothing here needs undoing if a step throws (see drawBigLine).
 template <class Painter>
 void showText(Display& display, LetterLayout& layout, std::string& message, Painter paint) {
     clearSpeechArea(display);
@@ -99,8 +107,9 @@ void showText(Display& display, LetterLayout& layout, std::string& message, Pain
         const std::size_t taken = cutLine(message, own.lineWidth);
         own.lineLength = static_cast<float>(taken);
         layout = own;
-        const std::string line = message.substr(0, taken);
-        drawBigLine(display, line, y0, own, paint);
+        std::array<char, kLongestLine> line;
+        std::copy_n(message.begin(), taken, line.begin());
+        drawBigLine(display, {line.data(), taken}, y0, own, paint);
         printAt(display, kMouthRow, kMouthColumn - 1, kEmptyMouth);
         if (taken >= message.size()) break;
         message.erase(0, taken);
