@@ -82,9 +82,8 @@ const Reading* readingAt(std::string_view text, std::size_t at) {
     return nullptr;
 }
 
-// The text said, written into room made for the longest it can be: in the page a call that
-// could throw, as a string's growth can, made while a string waits to be destroyed goes out
-// to JavaScript and back, and the text said is built a byte at a time for every answer.
+// The text said, written into room made for the longest it can be: it is built a byte at a
+// time for every answer, and a byte written into room made before asks nothing of the string.
 class Said {
   public:
     explicit Said(std::size_t bytesRead) : text_(bytesRead * kMostSaidPerByte, '\0') {}

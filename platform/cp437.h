@@ -134,8 +134,7 @@ static_assert([] {
 }());
 
 // Writes the UTF-8 form of `cp` at `out` (1 to 4 bytes) and returns how many bytes it
-// wrote. It calls nothing, so a loop of it builds a text without a call per character:
-// in the page every call that could throw costs a trip through JavaScript.
+// wrote. It calls nothing, so a loop of it builds a text without a call per character.
 constexpr std::size_t encodeUtf8(char32_t cp, char* out) noexcept {
     if (cp < 0x80) {
         out[0] = static_cast<char>(cp);

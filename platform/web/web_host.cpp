@@ -368,8 +368,7 @@ KeyInWait BrowserHost::takeKeysInWait(int code, char32_t character, double passe
         pressNamedKey(code);
     }
     // No guard object resets the flag: nothing the wait takes throws (it takes neither
-    // Enter nor a function key), and a call made while an object waits to be destroyed goes
-    // out to JavaScript and back, for the exceptions' sake.
+    // Enter nor a function key, and no function key is served while a line is read).
     takingKeysInWait_ = true;
     while (!keys_.empty() && !catchUpMs_ && keysInWait_->takes(*keys_.peek())) {
         keysInWait_->take(*keys_.take());
