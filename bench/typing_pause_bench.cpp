@@ -131,22 +131,16 @@ void BM_LineTypedWithPauses(benchmark::State& state) {
     state.counters["us_per_enter"] = enterSeconds * 1e6 / enters;
     state.counters["ms_per_line"] = (typedSeconds + enterSeconds) * 1e3 / enters;
 }
+// The pauses: none, 1 ms and 10 ms, and DUMO_KEY_PAUSE_US when it is set: the page's
+// benchmark (tests/web/bench.js) passes the pause its driver leaves between keys, so both
+// sides pause alike.
+void pausesTypedWith(benchmark::internal::Benchmark* b) {
+    b->Arg(0)->Arg(1000)->Arg(10000);
+    if (const char* pause = std::getenv("DUMO_KEY_PAUSE_US")) b->Arg(std::atoi(pause));
+}
 BENCHMARK(BM_LineTypedWithPauses)
-    ->Arg(0)
-    ->Arg(1000)
-    ->Arg(10000)
+    ->Apply(pausesTypedWith)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-
-// DUMO_KEY_PAUSE_US adds a run at that pause: the page's benchmark (tests/web/bench.js) passes
-// the pause its driver leaves between keys, so both sides pause alike.
-[[maybe_unused]] const auto* const kPauseOfThePage = [] {
-    const char* pause = std::getenv("DUMO_KEY_PAUSE_US");
-    if (!pause) return static_cast<benchmark::internal::Benchmark*>(nullptr);
-    return benchmark::RegisterBenchmark("BM_LineTypedWithPauses", BM_LineTypedWithPauses)
-        ->Arg(std::atoi(pause))
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
-}();
 
 }  // namespace

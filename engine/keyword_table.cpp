@@ -6,10 +6,10 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/byte_blocks.h"
 #include "engine/session.h"
+#include "engine/short_copy.h"
 
 namespace dumo::engine {
 
@@ -151,21 +151,15 @@ static_assert(std::all_of(kKeywordTable.begin(), kKeywordTable.end(),
                           [](const KeywordRow& r) { return r.fragment.size() <= 20; }),
               "a fragment too long for its key");
 
-template <typename T>
-T read(const char* p) {
-    T value;
-    std::memcpy(&value, p, sizeof value);
-    return value;
-}
-
 // Whether the text goes on as the fragment of `key` after its head: `rest` is the text
 // after the head, `left` the characters from the blank on. The reads stay between the
 // blank's next byte and the fragment's end.
 inline bool continuesAs(const RowKey& key, const char* rest, std::size_t left) {
     if (key.size > left) return false;
-    if (key.size <= 8) return key.size <= 4 || read<std::uint32_t>(rest + key.size - 8) == key.tail;
-    return read<std::uint64_t>(rest + key.size - 12) == key.tail &&
-           (key.size <= 12 || read<std::uint64_t>(rest) == key.middle);
+    if (key.size <= 8)
+        return key.size <= 4 || short_copy::load<std::uint32_t>(rest + key.size - 8) == key.tail;
+    return short_copy::load<std::uint64_t>(rest + key.size - 12) == key.tail &&
+           (key.size <= 12 || short_copy::load<std::uint64_t>(rest) == key.middle);
 }
 
 // The first of the slot's other rows below `best` that the text goes on as; or `best`.
@@ -216,7 +210,7 @@ static_assert('0' <= kSingleRange.low && kSingleRange.high <= '9',
 inline std::size_t leadingRow(std::string_view text, std::size_t best) {
     if (text.size() < 3) return best;
     const std::uint32_t head = text.size() >= 4
-                                   ? read<std::uint32_t>(text.data()) << 8 | ' '
+                                   ? short_copy::load<std::uint32_t>(text.data()) << 8 | ' '
                                    : headOf(std::array{' ', text[0], text[1], text[2]}.data());
     return blankLedRow(head, text.data() + 3, text.size() + 1, best);
 }
@@ -231,8 +225,7 @@ inline std::size_t leadingRow(std::string_view text, std::size_t best) {
         blanks &= (std::uint64_t{1} << starts) - 1;
     for (; blanks != 0; blanks &= blanks - 1) {
         const std::size_t at = base + static_cast<unsigned>(std::countr_zero(blanks));
-        std::uint32_t head;
-        std::memcpy(&head, text.data() + at, sizeof head);
+        const auto head = short_copy::load<std::uint32_t>(text.data() + at);
         best = blankLedRow(head, text.data() + at + 4, size - at, best);
     }
     return best;

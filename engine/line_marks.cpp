@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <string_view>
 
 #include "engine/byte_blocks.h"
 #include "engine/character_classes.h"

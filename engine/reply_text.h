@@ -3,7 +3,7 @@
 // The text of a reply as it is built: a handful of short pieces a turn, so it keeps its room
 // from turn to turn and copies a piece with a few fixed-size moves, not through the
 // library's append. A few bytes of room before the text let the transcript take its line
-// head and the reply in one append.
+// head and the reply in one copy.
 #pragma once
 
 #include <cstddef>

@@ -4,32 +4,26 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/byte_blocks.h"
+#include "engine/short_copy.h"
 
 namespace dumo::engine {
 
 namespace {
-template <typename Word>
-Word wordAt(const unsigned char* p) {
-    Word word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
-
 // Whether the n bytes at `a` and at `b` are the same, a word at a time, without a call: a
 // call would have the search keep its registers on the stack.
-bool sameBytes(const unsigned char* a, const unsigned char* b, std::size_t n) {
+bool sameBytes(const char* a, const char* b, std::size_t n) {
+    using short_copy::load;
     if (n >= 8) {
         for (std::size_t i = 0; i + 8 < n; i += 8) {
-            if (wordAt<std::uint64_t>(a + i) != wordAt<std::uint64_t>(b + i)) return false;
+            if (load<std::uint64_t>(a + i) != load<std::uint64_t>(b + i)) return false;
         }
-        return wordAt<std::uint64_t>(a + n - 8) == wordAt<std::uint64_t>(b + n - 8);
+        return load<std::uint64_t>(a + n - 8) == load<std::uint64_t>(b + n - 8);
     }
     if (n >= 4) {
-        return wordAt<std::uint32_t>(a) == wordAt<std::uint32_t>(b) &&
-               wordAt<std::uint32_t>(a + n - 4) == wordAt<std::uint32_t>(b + n - 4);
+        return load<std::uint32_t>(a) == load<std::uint32_t>(b) &&
+               load<std::uint32_t>(a + n - 4) == load<std::uint32_t>(b + n - 4);
     }
     for (std::size_t i = 0; i < n; ++i) {
         if (a[i] != b[i]) return false;
@@ -60,7 +54,7 @@ std::size_t findText(std::string_view text, std::string_view sought) {
                                                       _mm_cmpeq_epi8(load(t + at + n - 1), last)));
             while (both != 0) {
                 const std::size_t place = at + static_cast<std::size_t>(std::countr_zero(both));
-                if (sameBytes(t + place, s, n)) return place;
+                if (sameBytes(text.data() + place, sought.data(), n)) return place;
                 both &= both - 1;
             }
             if (at + kBlock == places) return std::string_view::npos;
@@ -68,7 +62,9 @@ std::size_t findText(std::string_view text, std::string_view sought) {
     }
 #endif
     for (; at < places; ++at) {
-        if (t[at] == s[0] && t[at + n - 1] == s[n - 1] && sameBytes(t + at, s, n)) return at;
+        if (t[at] == s[0] && t[at + n - 1] == s[n - 1] &&
+            sameBytes(text.data() + at, sought.data(), n))
+            return at;
     }
     return std::string_view::npos;
 }

@@ -119,6 +119,13 @@ import { DumoUpdates } from "./updates.js";
     if (waiter.secondsLeft <= 0) wake(false);
   }
 
+  // The virtual time passed since the program last took it.
+  function takePassedSeconds() {
+    const seconds = passedSeconds;
+    passedSeconds = 0;
+    return seconds;
+  }
+
   function pass(seconds) {
     dumo.waitLeft += seconds;
     spendWaitLeft();
@@ -150,10 +157,8 @@ import { DumoUpdates } from "./updates.js";
     const point = text === undefined ? 0 : text.codePointAt(0);
     if (text !== undefined && text.length !== (point > 0xffff ? 2 : 1)) return REFUSED;
     wokenAt = performance.now();
-    const seconds = passedSeconds;
-    passedSeconds = 0;
     const code = text === undefined ? key.code : 0;
-    const kept = module._page_keys_in_wait(waiter.inWait, code, point, seconds);
+    const kept = module._page_keys_in_wait(waiter.inWait, code, point, takePassedSeconds());
     if (kept === TAKEN) {
       dumo.takenInWait += 1;
       setState("waiting");
@@ -281,11 +286,7 @@ import { DumoUpdates } from "./updates.js";
       if (waiter) setState("waiting");
     },
     takeKey: () => inbox.shift() || null,
-    takePassedSeconds() {
-      const seconds = passedSeconds;
-      passedSeconds = 0;
-      return seconds;
-    },
+    takePassedSeconds,
     beep() {
       dumo.beeps += 1;
       DumoSound.beep();

@@ -34,15 +34,18 @@ export const DumoFrame = (function () {
     }
   }
 
+  // The next frame is asked for before the writes run, so that a write that fails costs
+  // only its own frame.
   function frame() {
-    if (waiting.size > 0) {
-      idleFrames = 0;
-      flush();
-    } else if (++idleFrames >= IDLE_FRAMES) {
+    if (waiting.size === 0 && ++idleFrames >= IDLE_FRAMES) {
       asked = false;
       return;
     }
     requestAnimationFrame(frame);
+    if (waiting.size > 0) {
+      idleFrames = 0;
+      flush();
+    }
   }
 
   // `write()` runs with the next frame, once however often it is asked for before.
